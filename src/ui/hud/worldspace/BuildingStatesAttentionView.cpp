@@ -1,17 +1,26 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <typeindex>
 
+#include "city/map/TimerUtils.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ITimerService.h"
+#include "contracts/city/map/TimersData.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/ICastleBuilding.h"
 #include "contracts/city/mapobjects/IGeneratorQueue.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
@@ -20,12 +29,16 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "core/clock/ISkipTimerHelper.h"
+#include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
+#include "core/localization/LocalizationUtils.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +49,7 @@
 #include "trade/seaport/ShipViews.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/ProgressBars.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
@@ -69,6 +83,11 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jMapCharacterConnectSignal)
         .IfBound(jOnShipNotificationClickedSignal)
         .IfBound(jTimerManager)
+        .IfBound(jTimerService)
+        .IfBound(jGameLoadingModel)
+        .IfBound(jSkipTimerHelper)
+        .IfBound(jMapObjectsData)
+        .IfBound(jTranslationTable)
         .IfBound(jGeneratorQueue)
         .IfBound(jPlayerResources);
     // A view registered with the context is injected but gets no post-construct call: finish here.
@@ -117,7 +136,13 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
     // Reset: every icon off, the button catches taps again, the requirements list is hidden unless
     // it is shown below.
     ResetParts();
+    HideInPlaceControls();
     m_buttonRaycast = true;
+    if (m_interactableOffByState) {
+        // Only the state that switched the button off gives it back.
+        m_interactableOffByState = false;
+        m_buttonInteractable = true;
+    }
     m_currentAttentionType = GetOnlyHighest(types);
     const AttentionsTypes shown = m_currentAttentionType;
     if (shown != AttentionsTypes::Requirements) {
@@ -195,6 +220,8 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
             if (shown != K::Requirements) {
                 m_buttonRaycast = false;
             }
+            ApplyTimerBarState(shown, target);
+            ApplyDepositState(shown, target);
             break;
         default:
             // A kind the bubble shows nothing for: the looker keeps no new target.
@@ -387,6 +414,208 @@ void BuildingStatesAttentionView::UpdateView() {
     SetAttentionIcon(m_attentionData.AttentionType, m_currentTarget);
 }
 
+// --- Timer bar and deposit states ----------------------------------------------------------------
+
+std::string BuildingStatesAttentionView::Term(const char* key) const {
+    return jTranslationTable != nullptr ? LocalizationUtils::Localize(*jTranslationTable, key)
+                                        : std::string(key);
+}
+
+std::int64_t BuildingStatesAttentionView::GetTimeLeft() const {
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model == nullptr || jTimerService == nullptr) {
+        return 0;
+    }
+    int typeId = 0;
+    int mapId = 0;
+    int level = 0;
+    const TimerType kind = TimerUtils::GetTimerTypeFromModel(*model, typeId, mapId, level);
+    if (kind == TimerType::Non) {
+        return 0;
+    }
+    const TimersData* data = jTimerService->GetTimersData(kind, typeId, level);
+    return data != nullptr ? data->Duration : 0;
+}
+
+bool BuildingStatesAttentionView::GetTimer(std::shared_ptr<ITimer>& timer) const {
+    timer = nullptr;
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model == nullptr) {
+        return false;
+    }
+    int typeId = 0;
+    int mapId = 0;
+    int level = 0;
+    const TimerType kind = TimerUtils::GetTimerTypeFromModel(*model, typeId, mapId, level);
+    if (kind == TimerType::Non) {
+        return false;
+    }
+    if (jTimerService != nullptr) {
+        timer = jTimerService->GetActiveTimer(kind, mapId);
+    }
+    return true;
+}
+
+ProgressBarWithSecondaryValue* BuildingStatesAttentionView::DepositBar() const {
+    engine::GameObject* part = Part(kDepositBar);
+    return part != nullptr ? part->GetComponent<ProgressBarWithSecondaryValue>() : nullptr;
+}
+
+void BuildingStatesAttentionView::HideInPlaceControls() {
+    if (ConstructionTimeBar* bar = FindTimeBar()) {
+        bar->HideAll();
+        bar->SetProgressVisible(false);
+    }
+    SetPartShown(kDepositBar, false);
+}
+
+namespace {
+
+// The clear button's title by the target's kind.
+const char* ClearTitleKey(const IMapObject* model) {
+    if (model == nullptr) {
+        return "Localization/BUTTON_CLEAR_LABEL";
+    }
+    const MapObjectintTypes kind = model->MapObjectType();
+    if (dynamic_cast<const IRuinMapObject*>(model) != nullptr || kind == MapObjectintTypes::RuinMapObject) {
+        return "Localization/BUTTON_CLEAR_LABEL";
+    }
+    if (dynamic_cast<const ICastleBuilding*>(model) != nullptr || kind == MapObjectintTypes::Seaport) {
+        return "Localization/BUTTON_REPAIR_LABEL";
+    }
+    if (kind == MapObjectintTypes::DwellingHouse) {
+        return "Localization/BUTTON_UPGRADE_LABEL";
+    }
+    if (kind == MapObjectintTypes::Decoration) {
+        return "Localization/BUTTON_MERGE_LABEL";
+    }
+    return "Localization/BUTTON_CLEAR_LABEL";
+}
+
+// The take button's title by the target's kind.
+const char* TakeTitleKey(const std::shared_ptr<IMapObject>& model, IMapObjectsData* catalogue) {
+    if (model == nullptr) {
+        return "Localization/BUTTON_TAKE_LABEL";
+    }
+    const MapObjectintTypes kind = model->MapObjectType();
+    if (dynamic_cast<const IRuinMapObject*>(model.get()) != nullptr ||
+        kind == MapObjectintTypes::RuinMapObject) {
+        return catalogue != nullptr && catalogue->HasNextLevel(*model) ? "Localization/BUTTON_TAKE_LABEL"
+                                                                       : "Localization/BUTTON_CLAIM_LABEL";
+    }
+    if (dynamic_cast<const ICastleBuilding*>(model.get()) != nullptr || kind == MapObjectintTypes::Seaport) {
+        return "Localization/BUTTON_CLAIM_LABEL";
+    }
+    if (kind == MapObjectintTypes::DwellingHouse) {
+        return "Localization/BUTTON_REVEAL_LABEL";
+    }
+    return "Localization/BUTTON_TAKE_LABEL";
+}
+
+}  // namespace
+
+void BuildingStatesAttentionView::ApplyTimerBarState(AttentionsTypes shown, MapObjectView* target) {
+    using K = AttentionsTypes;
+    if (shown == K::HasConsumer) {
+        SetPartShown(kMergeableImage, true);
+        m_interactableOffByState = m_buttonInteractable;
+        m_buttonInteractable = false;
+        m_buttonRaycast = false;
+        return;
+    }
+    if (shown != K::Clear && shown != K::Timer && shown != K::Take) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    if (shown == K::Timer) {
+        std::shared_ptr<ITimer> timer;
+        if (!GetTimer(timer) || timer == nullptr) {
+            // No timer kind, or none running: nothing to show.
+            return;
+        }
+        ConstructionTimeBar& bar = TimeBar();
+        bar.SetTarget(target);
+        bar.SetProgressVisible(true);
+        bar.SetTimer(timer);
+        bar.SetButtonClearVisibility(false, {});
+        bar.SetButtonTakeVisibility(false, {});
+        bar.SetButtonSkipVisibility(true);
+        const bool ready = jGameLoadingModel != nullptr &&
+                           jGameLoadingModel->LoadingState().Value() == GameLoadingState::GameReady;
+        if (!ready) {
+            // While the game still loads the skip is free and the progress is not shown.
+            bar.HideButtonSkipPrice();
+            bar.SetProgressVisible(false);
+            return;
+        }
+        const std::shared_ptr<WorthData> price =
+            jSkipTimerHelper != nullptr
+                ? jSkipTimerHelper->GetWorthDataForTime(static_cast<int>(std::ceil(timer->TimeLeft())))
+                : nullptr;
+        if (price != nullptr && price->Amount > 0) {
+            bar.SetButtonSkipPrice(*price);
+        } else {
+            bar.HideButtonSkipPrice();
+        }
+        return;
+    }
+    ConstructionTimeBar& bar = TimeBar();
+    bar.SetTarget(target);
+    if (shown == K::Clear) {
+        const std::int64_t duration = GetTimeLeft();
+        bar.SetProgressVisible(duration > 0);
+        bar.SetDefaultProgressColor();
+        bar.SetTimeRatio(1.0f);
+        bar.SetTimeLeft(static_cast<int>(duration));
+        bar.SetButtonSkipVisibility(duration > 0);
+        bar.SetButtonClearVisibility(true, Term(ClearTitleKey(model.get())));
+        bar.SetButtonTakeVisibility(false, {});
+        const auto* consumer = dynamic_cast<const IBaseConsumer*>(model.get());
+        const std::optional<Price> price = consumer != nullptr ? consumer->StartTimerPrice() : std::nullopt;
+        if (!price.has_value() || price->PriceType == PriceType::None) {
+            bar.RemoveButtonClearPrice();
+        } else {
+            bar.SetButtonClearPrice(WorthData(*price));
+        }
+        return;
+    }
+    // Take.
+    bar.SetProgressVisible(false);
+    bar.SetButtonSkipVisibility(false);
+    bar.SetButtonClearVisibility(false, {});
+    bar.SetButtonTakeVisibility(true, Term(TakeTitleKey(model, jMapObjectsData)));
+}
+
+void BuildingStatesAttentionView::ApplyDepositState(AttentionsTypes shown, MapObjectView* target) {
+    if (shown != AttentionsTypes::Deposit && shown != AttentionsTypes::DwellingDeposit) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    const auto* consumer = dynamic_cast<const IDepositConsumer*>(model.get());
+    ProgressBarWithSecondaryValue* bar = DepositBar();
+    if (consumer == nullptr || bar == nullptr) {
+        // A deposit target that is no consumer shows nothing.
+        return;
+    }
+    SetPartShown(kDepositBar, true);
+    const float total = consumer->TotalDeposit();
+    const float remaining = consumer->RemainingDeposit();
+    // A consumer that takes nothing is full rather than a ratio of nothing.
+    const float done = total > 0.0f ? std::clamp(1.0f - remaining / total, 0.0f, 1.0f) : 1.0f;
+    bar->SetMainRatio(done);
+    bar->SetValues(static_cast<int>(total) - static_cast<int>(remaining), static_cast<int>(total));
+    bar->SetWorkersVisible(consumer->IsNeedWorkers());
+    if (shown == AttentionsTypes::DwellingDeposit) {
+        if (const auto* dwelling = dynamic_cast<const IDwellingHouseMapObject*>(model.get())) {
+            bar->ShowLevelStars(dwelling->Level(), done);
+        }
+    }
+    // The preview of a dragged provider is not shown in place yet.
+    bar->SetSecondaryVisible(false);
+}
+
 // --- Seed counter --------------------------------------------------------------------------------
 
 std::int64_t BuildingStatesAttentionView::Now() const {
@@ -548,6 +777,10 @@ ConstructionTimeBar& BuildingStatesAttentionView::TimeBar() {
     engine::GameObject& child = GetGameObject().CreateChild(kTimeBarName);
     child.SetActive(false);
     ConstructionTimeBar& bar = BuildConstructionTimeBar(child);
+    // Above the bubble's icon, clear of the object under it, which stays in reach of a finger.
+    if (auto* rect = child.GetComponent<ui::RectTransform>()) {
+        rect->SetAnchoredPosition({0.0f, 110.0f});
+    }
     child.SetActive(true);
     return bar;
 }
@@ -671,6 +904,10 @@ void BuildingStatesAttentionView::Release() {
     m_hasData = false;
     m_currentAttentionType = AttentionsTypes::None;
     m_requirementsPanelActive = false;
+    if (m_interactableOffByState) {
+        m_interactableOffByState = false;
+        m_buttonInteractable = true;
+    }
     GetGameObject().SetActive(false);
 }
 
@@ -721,6 +958,28 @@ void BuildBuildingStatesAttentionView(engine::GameObject& root) {
     marker._readyIcon = &AddBubblePart(ship, "Ready", {80.0f, 80.0f});
     marker._notReadyIcon = &AddBubblePart(ship, "NotReady", {80.0f, 80.0f});
     ship.SetActive(false);
+    // The deposit bar: the part paid, the preview of a dragged provider over it, the workers mark
+    // and the paid/total label.
+    engine::GameObject& deposit = root.CreateChild(View::kDepositBar);
+    deposit.AddComponent<ui::RectTransform>().SetSizeDelta({160.0f, 30.0f});
+    auto& depositBar = deposit.AddComponent<ProgressBarWithSecondaryValue>();
+    const auto fillPart = [&deposit](const char* name) -> ui::Image& {
+        auto& image = *AddBubblePart(deposit, name, {150.0f, 22.0f}, true).GetComponent<ui::Image>();
+        image.SetType(ui::ImageType::Filled);
+        image.SetFillMethod(ui::FillMethod::Horizontal);
+        image.SetFillAmount(0.0f);
+        return image;
+    };
+    depositBar._imageSecondary = &fillPart("Secondary");
+    depositBar._imageMain = &fillPart("Main");
+    depositBar._imageWorkers =
+        AddBubblePart(deposit, "Workers", {24.0f, 24.0f}, true).GetComponent<ui::Image>();
+    for (const char* name : {"Value", "Total"}) {
+        AddBubbleLabel(deposit, name);
+    }
+    depositBar._textValue = ui::FindDescendant(deposit, "Value")->GetComponent<ui::Label>();
+    depositBar._textTotal = ui::FindDescendant(deposit, "Total")->GetComponent<ui::Label>();
+    deposit.SetActive(false);
     root.AddComponent<MapObjectLooker>();
     root.AddComponent<View>();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/pools/IPoolable.h"
@@ -15,7 +16,13 @@
 namespace fd {
 
 class ConstructionTimeBar;
+class IGameLoadingModel;
 class IGeneratorQueue;
+class IMapObjectsData;
+class ISkipTimerHelper;
+class ITimer;
+class ITimerService;
+class ProgressBarWithSecondaryValue;
 class IMapObject;
 class IPlayerResources;
 class ITimerManager;
@@ -49,6 +56,9 @@ class TemplateRegistry;
 }
 namespace engine {
 class GameObject;
+}
+namespace localization {
+class TranslationTable;
 }
 
 // The dialog art of a bubble: its text and the rectangle placed at the bubble's top or bottom
@@ -104,6 +114,8 @@ public:
     static constexpr const char* kCostKarma = "KarmaItem/CostKarma";
     static constexpr const char* kAttentionBack = "AttentionBack";
     static constexpr const char* kShipMarker = "ShipOrderAttention";
+    // The deposit bar (a ProgressBarWithSecondaryValue) and its parts.
+    static constexpr const char* kDepositBar = "DepositBar";
     // The largest fill of the seed image: it never shows full.
     static constexpr float MaxFill = 0.86f;
     // How long the requirements list takes to fade out before the bubble is freed.
@@ -171,6 +183,15 @@ public:
     // The tap on the bubble's button.
     void OnShowFullPopupButtonClick();
 
+    // The full configured duration of the target's timer (not the time left), in seconds: 0
+    // without a target, for a target without a timer kind or without a configuration.
+    std::int64_t GetTimeLeft() const;
+    // False (and no timer) for a target without a timer kind; otherwise true with the target's
+    // running timer of that kind, which may be none.
+    bool GetTimer(std::shared_ptr<ITimer>& timer) const;
+    // The deposit bar, shown by the deposit states.
+    ProgressBarWithSecondaryValue* DepositBar() const;
+
     // Applies the stored data's kinds again to the stored target; nothing without data. Runs when
     // the map characters have been connected.
     void UpdateView();
@@ -229,6 +250,13 @@ public:
     MapCharacterConnectSignal* jMapCharacterConnectSignal = nullptr;
     OnShipNotificationClickedSignal* jOnShipNotificationClickedSignal = nullptr;
     ITimerManager* jTimerManager = nullptr;
+    // When bound: the timer bar states (the timers, the loading stage, the skip price, the
+    // catalogue's next level and the button titles).
+    ITimerService* jTimerService = nullptr;
+    IGameLoadingModel* jGameLoadingModel = nullptr;
+    ISkipTimerHelper* jSkipTimerHelper = nullptr;
+    IMapObjectsData* jMapObjectsData = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
     IGeneratorQueue* jGeneratorQueue = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
 
@@ -241,6 +269,12 @@ private:
     void SetAttentionIcon(AttentionsTypes types, MapObjectView* target);
     void UpdateChildImages(MapObjectView* target);
     void OnConstructModeChanged(bool isOn);
+    // The in-place controls of the timer kinds (Clear, Timer, Take, HasConsumer) and of the deposit
+    // kinds; any other kind hides them.
+    void ApplyTimerBarState(AttentionsTypes shown, MapObjectView* target);
+    void ApplyDepositState(AttentionsTypes shown, MapObjectView* target);
+    void HideInPlaceControls();
+    std::string Term(const char* key) const;
     void FinishHideRequirements();
     void StopHideRequirements();
     // The routing of a tap on an unblocked, verified model.
@@ -263,6 +297,8 @@ private:
     bool m_locked = false;
     bool m_initialized = false;
     bool m_buttonInteractable = true;
+    // Whether the HasConsumer state switched the button off (the next state switches it on again).
+    bool m_interactableOffByState = false;
     bool m_buttonRaycast = true;
     bool m_constructMode = false;
     bool m_requirementsPanelActive = false;
