@@ -7,8 +7,14 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/ITimerService.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectRequirement.h"
+#include "contracts/city/merge/IRequirementsProvider.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "core/clock/ITimer.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/Animator.h"
@@ -20,6 +26,7 @@
 #include "support/WholeGame.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/framework/widgets/ProgressBars.h"
+#include "ui/framework/widgets/RequirementPanels.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -61,6 +68,75 @@ public:
     float total = 0.0f;
     float remaining = 0.0f;
     bool needWorkers = false;
+};
+
+// One required building and level, open (0) or delivered (1).
+class Requirement final : public IMapObjectRequirement {
+public:
+    Requirement(int building, int level, int status)
+        : m_building(building), m_level(level), m_status(status) {}
+    int Id() const override { return 0; }
+    int BuildingId() const override { return m_building; }
+    int BuildingLevel() const override { return m_level; }
+    int Status() const override { return m_status; }
+    void Status(int value) override { m_status = value; }
+    bool IsLocked(const MapObjectRequirements& /*owner*/) const override { return false; }
+    std::shared_ptr<IMapObjectRequirement> Copy() const override {
+        return std::make_shared<Requirement>(m_building, m_level, m_status);
+    }
+
+private:
+    int m_building;
+    int m_level;
+    int m_status;
+};
+
+// A building on the map of a type and level, in no sector.
+class Provider final : public StubMapBuilding {
+public:
+    Provider(int type, int level) : m_type(type), m_level(level) {}
+    using StubMapBuilding::Level;
+    using StubMapBuilding::ObjectTypeID;
+    Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(m_type); }
+    int Level() const override { return m_level; }
+
+private:
+    int m_type;
+    int m_level;
+};
+
+// A consumer of the requirements and providers the test sets; a delivery fills the first open
+// requirement of the delivered building's type and level.
+class RequiringModel final : public StubMapBuilding, public IRequirementsProvider, public IFulfillable {
+public:
+    using StubMapBuilding::SectorId;
+    bool Requires(const IMapObject& /*mapObject*/) const override { return true; }
+    const MapObjectRequirements& Requirements() const override { return requirements; }
+    ProviderGroups AvailableProviders() const override { return providers; }
+    void AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
+        delivered.push_back(mapObject);
+        for (const auto& requirement : requirements) {
+            if (requirement->Status() == 0 &&
+                requirement->BuildingId() == mapObject->ObjectTypeID().Value() &&
+                requirement->BuildingLevel() == mapObject->Level()) {
+                requirement->Status(1);
+                break;
+            }
+        }
+        for (auto& group : providers) {
+            std::erase(group, mapObject);
+        }
+        std::erase_if(providers, [](const auto& group) { return group.empty(); });
+    }
+    bool IsFulfilled() const override {
+        return std::none_of(requirements.begin(), requirements.end(),
+                            [](const auto& requirement) { return requirement->Status() == 0; });
+    }
+    fd::Id<IBusinessSector> SectorId() const override { return fd::Id<IBusinessSector>(1); }
+
+    MapObjectRequirements requirements;
+    ProviderGroups providers;
+    std::vector<std::shared_ptr<IMapObject>> delivered;
 };
 
 // The whole game against the local server, ready, on the Town.
@@ -288,6 +364,133 @@ TEST_F(AttentionBubbleInPlaceStatesGameTest, HasConsumerShowsTheMergeableImageAn
     bubble.UpdateState(consumer, statue);
     bubble.UpdateState(road, statue);
     EXPECT_FALSE(bubble.IsButtonInteractable()) << "switched off by its owner, it stays off";
+}
+
+// The statue (type 21, level 1) and the hut (type 64, level 1) of the Town's catalogue.
+constexpr int kStatueType = 21;
+constexpr int kHutType = 64;
+
+struct RowLook {
+    std::string count;
+    bool add = false;
+    bool inactiveAdd = false;
+    bool notification = false;
+    bool checkMark = false;
+};
+
+RowLook LookOf(const RequirementMapObjectView& row) {
+    RowLook look;
+    const bool green = row.TextGreenCountGo != nullptr && row.TextGreenCountGo->ActiveSelf();
+    const ui::Label* count = green ? row.TextGreenCount : row.TextCount;
+    look.count = count != nullptr ? count->Text() : std::string();
+    look.add = row.MainButtonGo != nullptr && row.MainButtonGo->ActiveSelf();
+    look.inactiveAdd = row.FakeInactiveButton != nullptr && row.FakeInactiveButton->ActiveSelf();
+    look.notification = row.Notification != nullptr && row.Notification->ActiveSelf();
+    look.checkMark = row.CheckMark != nullptr && row.CheckMark->ActiveSelf();
+    return look;
+}
+
+// A ruin asking for a statue twice (one delivered) and a hut once lists two rows: the statue with
+// its done one and the one usable now out of two, the hut with none out of one and nothing to add;
+// with two statues offered for the one open statue, Add delivers exactly one.
+TEST_F(AttentionBubbleInPlaceStatesGameTest, TheRequirementRowsCountWhatIsDoneAndWhatIsAtHand) {
+    auto ruin = std::make_shared<RequiringModel>();
+    ruin->requirements = {std::make_shared<Requirement>(kStatueType, 1, 0),
+                          std::make_shared<Requirement>(kStatueType, 1, 1),
+                          std::make_shared<Requirement>(kHutType, 1, 0)};
+    const auto first = std::make_shared<Provider>(kStatueType, 1);
+    ruin->providers = {{first}, {std::make_shared<Provider>(kStatueType, 1)}};
+    MapObjectView& view = LooseView(ruin);
+    BuildingStatesAttentionView& bubble = Show(view, K::Requirements);
+    RequirementsPanel* list = bubble.FindRequirementsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->SpawnedItems().size(), 2u);
+    const RowLook statue = LookOf(*list->SpawnedItems()[0]);
+    const RowLook hut = LookOf(*list->SpawnedItems()[1]);
+    EXPECT_EQ(statue.count, "2/2") << "1 done + 1 usable of 2";
+    EXPECT_TRUE(statue.add);
+    EXPECT_FALSE(statue.notification);
+    EXPECT_EQ(hut.count, "<color=red>0</color>/1") << "0 done + 0 usable of 1";
+    EXPECT_FALSE(hut.add);
+    EXPECT_TRUE(hut.inactiveAdd);
+    EXPECT_TRUE(hut.notification);
+    ASSERT_NE(list->SpawnedItems()[0]->MainButtonText, nullptr);
+    EXPECT_EQ(list->SpawnedItems()[0]->MainButtonText->Text(), Term(BuildingStatesAttentionView::kAddTerm));
+
+    list->SpawnedItems()[0]->OnMainButtonClick();
+    ASSERT_EQ(ruin->delivered.size(), 1u) << "one Add delivers one statue";
+    EXPECT_EQ(ruin->delivered.front(), first);
+    ASSERT_EQ(list->SpawnedItems().size(), 2u);
+    const RowLook after = LookOf(*list->SpawnedItems()[0]);
+    EXPECT_EQ(after.count, "2/2");
+    EXPECT_FALSE(after.add) << "nothing open is left for statues";
+    EXPECT_TRUE(after.checkMark);
+}
+
+// A fulfilled consumer shows check marks only; a requirement missing from the catalogue shows no
+// picture and is logged, and its icon opens nothing.
+TEST_F(AttentionBubbleInPlaceStatesGameTest, AFulfilledConsumerShowsCheckMarksOnly) {
+    auto ruin = std::make_shared<RequiringModel>();
+    ruin->requirements = {std::make_shared<Requirement>(kStatueType, 1, 1),
+                          std::make_shared<Requirement>(kHutType, 1, 1)};
+    ruin->providers = {{std::make_shared<Provider>(kStatueType, 1)}};
+    BuildingStatesAttentionView& bubble = Show(LooseView(ruin), K::Requirements);
+    RequirementsPanel* list = bubble.FindRequirementsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->SpawnedItems().size(), 2u);
+    for (const RequirementMapObjectView* row : list->SpawnedItems()) {
+        const RowLook look = LookOf(*row);
+        EXPECT_TRUE(look.checkMark);
+        EXPECT_FALSE(look.add);
+        EXPECT_FALSE(look.inactiveAdd);
+        EXPECT_FALSE(look.notification);
+    }
+
+    auto unknown = std::make_shared<RequiringModel>();
+    unknown->requirements = {std::make_shared<Requirement>(9999, 3, 0)};
+    game->ClearLog();
+    BuildingStatesAttentionView& other = Show(LooseView(unknown), K::Requirements);
+    EXPECT_TRUE(game->Logged("Can not find data for building with id: 9999 and level: 3!"))
+        << game->LogText();
+    list = other.FindRequirementsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->SpawnedItems().size(), 1u);
+    ASSERT_NE(list->SpawnedItems()[0]->Image, nullptr);
+    EXPECT_FALSE(list->SpawnedItems()[0]->Image->GetSprite().has_value());
+    bool opened = false;
+    signals::ScopedConnection shown = game->Get<ShowWindowSignal>()->AddListener(
+        [&](std::type_index /*type*/, const std::any& /*param*/) { opened = true; });
+    other.OnIconClicked(list->SpawnedItems()[0]->Model);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(game->Logged("Can ot get a map object for 9999:3"));
+}
+
+// A row's icon opens the info panel on a copy of the catalogue's entry placed in the target's
+// sector; the shared entry keeps its own sector.
+TEST_F(AttentionBubbleInPlaceStatesGameTest, TheRowsIconOpensTheInfoPanelOnACopy) {
+    auto ruin = std::make_shared<RequiringModel>();
+    ruin->requirements = {std::make_shared<Requirement>(kStatueType, 1, 0)};
+    BuildingStatesAttentionView& bubble = Show(LooseView(ruin), K::Requirements);
+    RequirementsPanel* list = bubble.FindRequirementsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->SpawnedItems().size(), 1u);
+    const std::shared_ptr<IMapObject> entry =
+        game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(kStatueType, 1);
+    ASSERT_NE(entry, nullptr);
+    const auto entrySector = entry->SectorId();
+    std::shared_ptr<IMapObject> opened;
+    signals::ScopedConnection shown =
+        game->Get<ShowWindowSignal>()->AddListener([&](std::type_index type, const std::any& param) {
+            if (type == std::type_index(typeid(IInfoMergeableItemView))) {
+                opened = std::any_cast<std::shared_ptr<IMapObject>>(param);
+            }
+        });
+    bubble.OnIconClicked(list->SpawnedItems()[0]->Model);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, entry) << "a copy, not the shared entry";
+    EXPECT_EQ(opened->ObjectTypeID().Value(), kStatueType);
+    EXPECT_EQ(opened->SectorId().Value(), 1);
+    EXPECT_EQ(entry->SectorId(), entrySector) << "the catalogue's entry is not moved";
 }
 
 }  // namespace attention_bubble_in_place_states_game_tests

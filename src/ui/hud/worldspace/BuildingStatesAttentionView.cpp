@@ -6,10 +6,13 @@
 #include <typeindex>
 
 #include "city/map/TimerUtils.h"
+#include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
@@ -21,6 +24,9 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/merge/IBaseConsumer.h"
 #include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectRequirement.h"
+#include "contracts/city/merge/IRequirementsProvider.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
@@ -28,11 +34,14 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/localization/LocalizationUtils.h"
+#include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
@@ -50,6 +59,7 @@
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/framework/widgets/ProgressBars.h"
+#include "ui/framework/widgets/RequirementPanels.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
@@ -88,6 +98,8 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jSkipTimerHelper)
         .IfBound(jMapObjectsData)
         .IfBound(jTranslationTable)
+        .IfBound(jGameManager)
+        .IfBound(jIconProvider)
         .IfBound(jGeneratorQueue)
         .IfBound(jPlayerResources);
     // A view registered with the context is injected but gets no post-construct call: finish here.
@@ -222,6 +234,9 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
             }
             ApplyTimerBarState(shown, target);
             ApplyDepositState(shown, target);
+            if (shown == K::Requirements) {
+                ApplyRequirementsState(target);
+            }
             break;
         default:
             // A kind the bubble shows nothing for: the looker keeps no new target.
@@ -469,6 +484,12 @@ void BuildingStatesAttentionView::HideInPlaceControls() {
         bar->SetProgressVisible(false);
     }
     SetPartShown(kDepositBar, false);
+    if (m_currentAttentionType != AttentionsTypes::Requirements || !m_requirementsHiding) {
+        if (RequirementsPanel* list = FindRequirementsList()) {
+            list->ClearItems();
+            list->GetGameObject().SetActive(false);
+        }
+    }
 }
 
 namespace {
@@ -614,6 +635,216 @@ void BuildingStatesAttentionView::ApplyDepositState(AttentionsTypes shown, MapOb
     }
     // The preview of a dragged provider is not shown in place yet.
     bar->SetSecondaryVisible(false);
+}
+
+// --- Requirements ---------------------------------------------------------------------------------
+
+RequirementsPanel* BuildingStatesAttentionView::FindRequirementsList() const {
+    engine::GameObject* child = GetGameObject().FindChild(kRequirementsName);
+    return child != nullptr ? child->GetComponent<RequirementsPanel>() : nullptr;
+}
+
+RequirementsPanel& BuildingStatesAttentionView::RequirementsList() {
+    if (RequirementsPanel* made = FindRequirementsList()) {
+        return *made;
+    }
+    // Made on first use, as the time bar is: few bubbles ever list requirements.
+    engine::GameObject& child = GetGameObject().CreateChild(kRequirementsName);
+    child.SetActive(false);
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta({420.0f, 150.0f});
+    rect.SetAnchoredPosition({0.0f, 140.0f});
+    auto& panel = child.AddComponent<RequirementsPanel>();
+    engine::GameObject& row = child.CreateChild("RowTemplate");
+    row.AddComponent<ui::RectTransform>().SetSizeDelta({130.0f, 140.0f});
+    BuildRequirementRow(row);
+    row.SetActive(false);
+    panel.Preview = &row;
+    return panel;
+}
+
+namespace {
+
+struct RequirementCounts {
+    int open = 0;
+    int total = 0;
+    int done = 0;
+    int offered = 0;
+    int usable = 0;
+};
+
+RequirementCounts CountRequirements(const MapObjectRequirements& all,
+                                    const IRequirementsProvider::ProviderGroups& providers, int id,
+                                    int level) {
+    RequirementCounts counts;
+    for (const std::shared_ptr<IMapObjectRequirement>& requirement : all) {
+        if (requirement == nullptr || requirement->BuildingId() != id ||
+            requirement->BuildingLevel() != level) {
+            continue;
+        }
+        ++counts.total;
+        counts.open += requirement->Status() == 0 ? 1 : 0;
+        counts.done += requirement->Status() == 1 ? 1 : 0;
+    }
+    for (const auto& group : providers) {
+        const IMapObject* first = group.empty() ? nullptr : group.front().get();
+        if (first != nullptr && first->ObjectTypeID().Value() == id && first->Level() == level) {
+            ++counts.offered;
+        }
+    }
+    counts.usable = std::min(counts.offered, counts.open);
+    return counts;
+}
+
+const std::vector<std::shared_ptr<IMapObject>>* GroupFor(
+    const IRequirementsProvider::ProviderGroups& providers, int id, int level) {
+    for (const auto& group : providers) {
+        const IMapObject* first = group.empty() ? nullptr : group.front().get();
+        if (first != nullptr && first->ObjectTypeID().Value() == id && first->Level() == level) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildingStatesAttentionView::ApplyRequirementsState(MapObjectView* target) {
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    const auto* consumer = dynamic_cast<const IRequirementsProvider*>(model.get());
+    if (consumer == nullptr) {
+        return;
+    }
+    const MapObjectRequirements& all = consumer->Requirements();
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+    const bool fulfilled = fulfillable != nullptr && fulfillable->IsFulfilled();
+    const IRequirementsProvider::ProviderGroups providers =
+        fulfilled ? IRequirementsProvider::ProviderGroups() : consumer->AvailableProviders();
+    if (all.empty() && providers.empty()) {
+        return;
+    }
+    m_buttonRaycast = false;
+    // One row per building and level, in list order: its first open requirement, else its first.
+    std::vector<std::shared_ptr<IMapObjectRequirement>> rows;
+    for (const std::shared_ptr<IMapObjectRequirement>& requirement : all) {
+        if (requirement == nullptr) {
+            continue;
+        }
+        const auto same = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+            return row->BuildingId() == requirement->BuildingId() &&
+                   row->BuildingLevel() == requirement->BuildingLevel();
+        });
+        if (same == rows.end()) {
+            rows.push_back(requirement);
+        } else if ((*same)->Status() != 0 && requirement->Status() == 0) {
+            *same = requirement;
+        }
+    }
+    RequirementsPanel& list = RequirementsList();
+    list.GetGameObject().SetActive(true);
+    list.SetModel(model);
+    const std::string addLabel = Term(kAddTerm);
+    list.SetItems(static_cast<int>(rows.size()), [&](RequirementMapObjectView& row, int index) {
+        const std::shared_ptr<IMapObjectRequirement>& requirement = rows[static_cast<std::size_t>(index)];
+        const int id = requirement->BuildingId();
+        const int level = requirement->BuildingLevel();
+        row.Model = requirement;
+        const std::shared_ptr<IMapObject> entry =
+            jMapObjectsData != nullptr && jMapObjectsData->IsPresentBuildingIdAndLevel(id, level)
+                ? jMapObjectsData->GetByBuildingIdAndLevel(id, level)
+                : nullptr;
+        const ui::Sprite* sprite = entry != nullptr && jIconProvider != nullptr
+                                       ? jIconProvider->GetBuildingSprite(entry->Id())
+                                       : nullptr;
+        if (entry == nullptr) {
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Can not find data for building with id: " + std::to_string(id) +
+                               " and level: " + std::to_string(level) + "!");
+        }
+        if (row.Image != nullptr) {
+            row.Image->SetSprite(sprite != nullptr ? std::optional<ui::Sprite>(*sprite) : std::nullopt);
+        }
+        row.SetIsRequired(requirement->Status() == 0);
+        const RequirementCounts counts = CountRequirements(all, providers, id, level);
+        row.SetCount(counts.done + counts.usable, counts.total);
+        row.SetIconClickHandler([this](const std::shared_ptr<void>& item) { OnIconClicked(item); });
+        row.HideMainButton();
+        if (counts.open == 0) {
+            row.HideFakeInactiveButton();
+        } else if (counts.usable > 0) {
+            row.ShowMainButton(
+                addLabel, [this](const std::shared_ptr<void>& item) { OnAddRequirementValueClicked(item); });
+        } else {
+            row.ShowFakeInactiveButton(addLabel);
+        }
+        row.ActiveNotification(counts.open > 0 && counts.usable == 0);
+        row.ActiveCheckMark(counts.open == 0);
+        row.UpdateIconMaterial(counts.usable > 0 || counts.open == 0);
+    });
+}
+
+void BuildingStatesAttentionView::OnAddRequirementValueClicked(const std::shared_ptr<void>& item) {
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    auto* consumer = dynamic_cast<IRequirementsProvider*>(model.get());
+    // The rows' models are the requirements this bubble put there.
+    const auto requirement = std::static_pointer_cast<IMapObjectRequirement>(item);
+    if (consumer == nullptr || requirement == nullptr || requirement->Status() != 0) {
+        return;
+    }
+    const IRequirementsProvider::ProviderGroups providers = consumer->AvailableProviders();
+    const auto* group = GroupFor(providers, requirement->BuildingId(), requirement->BuildingLevel());
+    if (group == nullptr || group->empty()) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> delivered = group->front();
+    consumer->AddRequiredMapObject(delivered);
+    if (dynamic_cast<const IPlatformMapObject*>(model.get()) == nullptr && jGameManager != nullptr &&
+        delivered->SectorId().Value() != 0) {
+        if (ICityMap* map = jGameManager->GetMap(delivered->SectorId())) {
+            map->RemoveMapObject(delivered);
+        }
+    }
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+    if (fulfillable != nullptr && fulfillable->IsFulfilled()) {
+        if (IBuildingAttentionComponent* component = m_currentTarget->AttentionComponent()) {
+            component->UpdateAttentionView();
+        }
+        return;
+    }
+    SetAttentionIcon(m_attentionData.AttentionType, m_currentTarget);
+}
+
+void BuildingStatesAttentionView::OnIconClicked(const std::shared_ptr<void>& item) {
+    const auto requirement = std::static_pointer_cast<IMapObjectRequirement>(item);
+    std::shared_ptr<IMapObject> prototype =
+        requirement != nullptr && jMapObjectsData != nullptr &&
+                jMapObjectsData->IsPresentBuildingIdAndLevel(requirement->BuildingId(),
+                                                             requirement->BuildingLevel())
+            ? jMapObjectsData->GetByBuildingIdAndLevel(requirement->BuildingId(),
+                                                       requirement->BuildingLevel())
+            : nullptr;
+    if (prototype == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Can ot get a map object for " + (requirement != nullptr
+                                                           ? std::to_string(requirement->BuildingId()) + ":" +
+                                                                 std::to_string(requirement->BuildingLevel())
+                                                           : std::string("nothing")));
+        return;
+    }
+    // The catalogue's entry is shared by everything that reads it: the panel gets a copy.
+    std::shared_ptr<IMapObject> building = prototype->Clone();
+    if (building == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "Can ot get a map object for " + prototype->Id().ToString());
+        return;
+    }
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model != nullptr) {
+        building->SectorId(model->SectorId());
+    }
+    OnShowFullPopupButtonClick();
+    jShowWindowSignal->Dispatch(std::type_index(typeid(IInfoMergeableItemView)), std::any(building));
 }
 
 // --- Seed counter --------------------------------------------------------------------------------

@@ -17,6 +17,9 @@ namespace fd {
 
 class ConstructionTimeBar;
 class IGameLoadingModel;
+class IGameManager;
+class IIconProvider;
+class RequirementsPanel;
 class IGeneratorQueue;
 class IMapObjectsData;
 class ISkipTimerHelper;
@@ -116,6 +119,9 @@ public:
     static constexpr const char* kShipMarker = "ShipOrderAttention";
     // The deposit bar (a ProgressBarWithSecondaryValue) and its parts.
     static constexpr const char* kDepositBar = "DepositBar";
+    // The requirements list (a RequirementsPanel), made when first shown.
+    static constexpr const char* kRequirementsName = "RequirementsPanel";
+    static constexpr const char* kAddTerm = "UICommon/INFO_BTN_ADD";
     // The largest fill of the seed image: it never shows full.
     static constexpr float MaxFill = 0.86f;
     // How long the requirements list takes to fade out before the bubble is freed.
@@ -191,6 +197,14 @@ public:
     bool GetTimer(std::shared_ptr<ITimer>& timer) const;
     // The deposit bar, shown by the deposit states.
     ProgressBarWithSecondaryValue* DepositBar() const;
+    // The requirements list with its rows, once made (the Requirements kind makes it), else null.
+    RequirementsPanel* FindRequirementsList() const;
+    // A row's icon: the info panel of the required building opens on a copy of its catalogue entry
+    // placed in the target's sector (the shared entry is not changed), after the bubble's tap.
+    void OnIconClicked(const std::shared_ptr<void>& item);
+    // A row's Add: the first building on the map that fills the row's open requirement is delivered
+    // to the target (and taken off its map unless the target is a platform).
+    void OnAddRequirementValueClicked(const std::shared_ptr<void>& item);
 
     // Applies the stored data's kinds again to the stored target; nothing without data. Runs when
     // the map characters have been connected.
@@ -257,6 +271,8 @@ public:
     ISkipTimerHelper* jSkipTimerHelper = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    IGameManager* jGameManager = nullptr;
+    IIconProvider* jIconProvider = nullptr;
     IGeneratorQueue* jGeneratorQueue = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
 
@@ -274,6 +290,8 @@ private:
     void ApplyTimerBarState(AttentionsTypes shown, MapObjectView* target);
     void ApplyDepositState(AttentionsTypes shown, MapObjectView* target);
     void HideInPlaceControls();
+    void ApplyRequirementsState(MapObjectView* target);
+    RequirementsPanel& RequirementsList();
     std::string Term(const char* key) const;
     void FinishHideRequirements();
     void StopHideRequirements();
