@@ -22,6 +22,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/city/merge/IBaseConsumer.h"
 #include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/city/merge/IFulfillable.h"
@@ -99,6 +100,7 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jMapObjectsData)
         .IfBound(jTranslationTable)
         .IfBound(jGameManager)
+        .IfBound(jSignalOnMapObjectRemoved)
         .IfBound(jIconProvider)
         .IfBound(jGeneratorQueue)
         .IfBound(jPlayerResources);
@@ -317,6 +319,21 @@ void BuildingStatesAttentionView::HideRequirements() {
         return;
     }
     m_requirementsHiding = true;
+    const std::shared_ptr<IMapObject> hiding =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (jSignalOnMapObjectRemoved != nullptr && hiding != nullptr) {
+        // The object gone mid-fade: the bubble is freed now rather than at the fade's end.
+        m_hidingRemoved = jSignalOnMapObjectRemoved->AddListener(
+            [this, watched = std::weak_ptr<IMapObject>(hiding)](const std::shared_ptr<IMapObject>& removed) {
+                if (removed == nullptr || removed != watched.lock()) {
+                    return;
+                }
+                if (m_hideRequirements.IsActive()) {
+                    m_hideRequirements.Kill();
+                }
+                FinishHideRequirements();
+            });
+    }
     m_hideRequirements =
         jTweener
             ->To([this] { return m_requirementsAlpha; },
@@ -326,6 +343,7 @@ void BuildingStatesAttentionView::HideRequirements() {
 }
 
 void BuildingStatesAttentionView::FinishHideRequirements() {
+    m_hidingRemoved = signals::ScopedConnection();
     m_hideRequirements = tween::Tween();
     m_requirementsHiding = false;
     m_requirementsPanelActive = false;
@@ -340,6 +358,7 @@ void BuildingStatesAttentionView::FinishHideRequirements() {
 }
 
 void BuildingStatesAttentionView::StopHideRequirements() {
+    m_hidingRemoved = signals::ScopedConnection();
     if (m_hideRequirements.IsActive()) {
         m_hideRequirements.Kill();
     }

@@ -37,6 +37,7 @@ class SignalAttentionButtonClearActive;
 class SignalGeneratorUpdateCost;
 class SignalOnBoosterStateChange;
 class SignalOnSeedWishesTimerChange;
+class SignalOnMapObjectRemoved;
 class ISeaportService;
 class IUIManager;
 class MapObjectView;
@@ -272,6 +273,8 @@ public:
     IMapObjectsData* jMapObjectsData = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
     IGameManager* jGameManager = nullptr;
+    // When bound: an object removed while its requirements fade frees its bubble at once.
+    SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;
     IIconProvider* jIconProvider = nullptr;
     IGeneratorQueue* jGeneratorQueue = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
@@ -328,6 +331,7 @@ private:
     AttentionData m_attentionData;
     MapObjectView* m_currentTarget = nullptr;  // not owned; cleared on Release
     tween::Tween m_hideRequirements;
+    signals::ScopedConnection m_hidingRemoved;
     signals::ScopedConnection m_constructModeConnection;
     signals::ConnectionGroup m_listeners;
     signals::ConnectionGroup m_shipListeners;
