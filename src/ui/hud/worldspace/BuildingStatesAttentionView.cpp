@@ -1158,6 +1158,14 @@ void BuildingStatesAttentionView::Release() {
         m_interactableOffByState = false;
         m_buttonInteractable = true;
     }
+    // The in-place controls made for the object served go with it: a pooled bubble holds only its
+    // template's parts, however many objects it served.
+    for (const char* made : {kTimeBarName, kRequirementsName}) {
+        if (engine::GameObject* child = GetGameObject().FindChild(made)) {
+            child->SetParent(nullptr, false);
+            engine::Destroy(child);
+        }
+    }
     GetGameObject().SetActive(false);
 }
 

@@ -180,8 +180,9 @@ public:
 
     // The timer strip under the bubble (the child kTimeBarName), made when it is first asked for:
     // few of a city's bubbles ever show one, and its parts are a score of scene objects. Once made
-    // it stays with the bubble (also across its pool); it wakes, and registers with the bubble's
-    // context, with the bubble.
+    // it stays with the bubble while the bubble serves its object and goes when the bubble returns
+    // to its pool (so a pool holds no bars); it wakes, and registers with the bubble's context, with
+    // the bubble.
     static constexpr const char* kTimeBarName = "ConstructionTimeBar";
     ConstructionTimeBar& TimeBar();
     // The strip when it is made, else nullptr.
