@@ -46,6 +46,7 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -82,6 +83,7 @@
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "ui/panels/buildings/InfoMergeableItemView.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
@@ -885,6 +887,26 @@ TEST_F(ExampleScriptsGameTest, CollectDebrisClaimsTheDebrisThroughItsRewardButto
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + offeredCoins) << "paid once";
     const Json profile = Json::parse(game->Server().StoredProfile());
     EXPECT_EQ(profile.value("quelt_coins", -1), coinsBefore + offeredCoins) << "the server pays it too";
+}
+
+// The info button of the gem's pick button opens the mergeable info panel on the gem's own chain,
+// with the gem's level as the current card, and picks nothing.
+TEST_F(ExampleScriptsGameTest, MergeableInfoOpensThePanelOnTheGemsChain) {
+    const auto open = [&] {
+        return game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IInfoMergeableItemView));
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("mergeable-info.txt", open));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:142"));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed PickButton/InfoButton")) << game->LogText();
+    EXPECT_TRUE(game->Logged("Panel IInfoMergeableItemView Show")) << game->LogText();
+    const auto* view = game->Find<InfoMergeableItemView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->MapObject(), nullptr);
+    EXPECT_EQ(view->MapObject()->MapID().Value(), 142);
+    ASSERT_FALSE(view->Cards().empty());
+    EXPECT_NE(view->CurrentMergeableItem(), nullptr) << "the gem's level is among its chain's cards";
+    EXPECT_TRUE(Sent("POST", "/v1/user/building/claim").empty()) << "the info button picks nothing";
 }
 
 // The gem asks before it is collected: its tap shows the pick button and only the button's press
