@@ -22,6 +22,7 @@
 #include "ui/panels/quests/QuestsPanelMediator.h"
 #include "ui/panels/quests/QuestsPanelView.h"
 #include "ui/panels/quests/WeeklyQuestTab.h"
+#include "ui/popups/NetworkErrorPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,38 @@ TEST(QuestsPanelResetGameTest, APastResetTimeReloadsTheDayAndStartsTheTimerAgain
     })) << "the timer runs to the reloaded reset";
     game.RunFrames(120);
     EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 2u) << "one reload";
+}
+
+// A reload that fails holds the request queue under the network error popup, whose reload starts
+// the game again: the day's quests are fetched anew and the timer runs to their reset, so the day
+// is not left stale.
+TEST(QuestsPanelResetGameTest, AFailedReloadGoesOnFromTheErrorPopup) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / ".." /
+                       "tools/localserver/data/quests/daily.json");
+    ASSERT_TRUE(file.good());
+    nlohmann::json daily = nlohmann::json::parse(file);
+    daily["reset"] = 1000;
+    game.Server().AnswerNext("GET", "/v1/game/quest/daily", 200, daily.dump());
+    game.Server().FailNext(500, R"({"message": "down"})", "/v1/game/quest/daily");
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    NetworkErrorPopup* popup = nullptr;
+    ASSERT_TRUE(game.RunUntil([&] {
+        popup = game.Find<NetworkErrorPopup>();
+        return popup != nullptr && popup->Visible();
+    })) << game.LogText();
+    EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 2u);
+    ASSERT_TRUE(game.Press(popup->GetGameObject(), NetworkErrorPopup::kReloadButton));
+    ASSERT_TRUE(game.RunUntil([&] {
+        auto* mediator = game.Find<QuestsPanelMediator>();
+        return game.RequestsTo("GET", "/v1/game/quest/daily").size() >= 3 && mediator != nullptr &&
+               mediator->DailyTimer() != nullptr && mediator->DailyTimer()->TimeLeft() > 1000.0f;
+    })) << game.LogText();
+    game.RunFrames(120);
+    EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 3u);
 }
 
 }  // namespace quests_panel_game_tests
