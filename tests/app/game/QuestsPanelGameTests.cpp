@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "contracts/quests/QuestTypes.h"
 #include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IQuestsPanelView.h"
@@ -15,9 +16,11 @@
 #include "platform/ui/UiQueries.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestsService.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
+#include "ui/panels/quests/LevelQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/quests/QuestsPanelMediator.h"
 #include "ui/panels/quests/QuestsPanelView.h"
@@ -148,6 +151,83 @@ TEST(QuestsPanelResetGameTest, AFailedReloadGoesOnFromTheErrorPopup) {
     })) << game.LogText();
     game.RunFrames(120);
     EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 3u);
+}
+
+// The sample's level 1 with both its quests collected: its chest is available on the level page; a
+// click claims it with the server once ("type" "level", "reward" "[]") and shows the chest received,
+// and a second click sends nothing more. A chest with a building asks for one gift bubble for it; one
+// without asks for none (the server refuses an empty bubble, which would hold the claim behind it).
+TEST(QuestsPanelLevelGameTest, AnAvailableChestIsClaimedOnceAndTurnsReceived) {
+    for (const bool withBuilding : {false, true}) {
+        SCOPED_TRACE(withBuilding ? "a chest with a building" : "a chest of coins");
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        WholeGame game(options);
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        const std::filesystem::path data =
+            std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools/localserver/data";
+        std::ifstream playerFile(data / "quests/player-quest.json");
+        std::ifstream levelFile(data / "quests/level.json");
+        ASSERT_TRUE(playerFile.good() && levelFile.good());
+        nlohmann::json records = nlohmann::json::parse(playerFile);
+        const int completed = static_cast<int>(UserQuestStates::Completed);
+        bool kept = false;
+        for (nlohmann::json& record : records["available"]) {
+            if (record.value("quest_id", 0) == 3002) {
+                record["status"] = completed;
+                kept = true;
+            }
+        }
+        ASSERT_TRUE(kept) << "the sample keeps quest 3002";
+        records["available"].push_back({{"quest_id", 3001},
+                                        {"status", completed},
+                                        {"created_at", 1700000000},
+                                        {"conditions_current_achieve", nlohmann::json::array()}});
+        game.Server().AnswerNext("GET", "/v1/quest/player-quest", 200, records.dump());
+        if (withBuilding) {
+            nlohmann::json levels = nlohmann::json::parse(levelFile);
+            levels["quests"][0]["reward"].push_back({{"type", 25}, {"id", 21}, {"amount", 1}, {"level", 1}});
+            game.Server().AnswerNext("GET", "/v1/game/quest/level", 200, levels.dump());
+        }
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());
+        game.RunFrames(30);
+        auto* button = game.Find<QuestsButtonView>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(game.Press(button->GetGameObject()));
+        game.RunFrames(10);
+        auto* panel = game.Find<QuestsPanelView>();
+        ASSERT_NE(panel, nullptr) << game.LogText();
+        panel->GetTabController()->SelectTab(2);
+        game.RunFrames(5);
+        auto* page = game.Find<LevelQuestsTab>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetChestState(1), ChestState::Available);
+        ChestView* chest = page->Chest();
+        ASSERT_NE(chest, nullptr);
+        const std::size_t bubblesBefore = game.RequestsTo("POST", "/v1/user/droplet/add-item").size();
+
+        ASSERT_TRUE(game.Press(chest->GetGameObject()));
+        ASSERT_TRUE(game.WaitForRequests("PUT", "/v1/quest/player-chain-rewards/claim/1", 1))
+            << game.LogText();
+        game.RunFrames(30);
+        const auto claims = game.RequestsTo("PUT", "/v1/quest/player-chain-rewards/claim/1");
+        ASSERT_EQ(claims.size(), 1u);
+        EXPECT_EQ(claims[0].status, 200);
+        EXPECT_EQ(fd::testing::Parameter(claims[0], "type"), "level");
+        EXPECT_EQ(fd::testing::Parameter(claims[0], "reward"), "[]");
+        const auto bubbles = game.RequestsTo("POST", "/v1/user/droplet/add-item");
+        ASSERT_EQ(bubbles.size(), bubblesBefore + (withBuilding ? 1 : 0));
+        if (withBuilding) {
+            EXPECT_EQ(bubbles.back().status, 200) << fd::testing::Parameter(bubbles.back(), "buildings");
+        }
+        EXPECT_EQ(page->GetChestState(1), ChestState::Received);
+        EXPECT_EQ(chest->State(), ChestState::Received);
+
+        game.Press(chest->GetGameObject());
+        game.RunFrames(30);
+        EXPECT_EQ(game.RequestsTo("PUT", "/v1/quest/player-chain-rewards/claim/1").size(), 1u)
+            << "claimed once";
+    }
 }
 
 }  // namespace quests_panel_game_tests
