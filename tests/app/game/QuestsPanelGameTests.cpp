@@ -12,8 +12,10 @@
 #include "contracts/ui/panels/IQuestsPanelView.h"
 #include "core/clock/ITimer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
+#include "quests/IQuest.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestsService.h"
 #include "support/RequestParameter.h"
@@ -228,6 +230,72 @@ TEST(QuestsPanelLevelGameTest, AnAvailableChestIsClaimedOnceAndTurnsReceived) {
         EXPECT_EQ(game.RequestsTo("PUT", "/v1/quest/player-chain-rewards/claim/1").size(), 1u)
             << "claimed once";
     }
+}
+
+// A weekly chain of 10, 25 and 50 points at 20, its quests unlocked and achieved: the bar runs to 50
+// at 20 and the claim button is step 0's; claiming a 10-point quest fills the bar on to 30 and makes
+// the 25-point step available.
+TEST(QuestsPanelWeeklyGameTest, AClaimFillsTheBarAndMakesTheStepsItReachesAvailable) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    const std::filesystem::path data =
+        std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools/localserver/data";
+    std::ifstream weeklyFile(data / "quests/weekly.json");
+    std::ifstream playerFile(data / "quests/player-quest.json");
+    ASSERT_TRUE(weeklyFile.good() && playerFile.good());
+    nlohmann::json weekly = nlohmann::json::parse(weeklyFile);
+    weekly["unlock"] = nlohmann::json::array();
+    weekly["chain_reward"] = nlohmann::json::parse(
+        R"([{"index": 0, "required_points": 10, "reward": [{"type": 20, "id": 0, "amount": 200}]},
+            {"index": 1, "required_points": 25, "reward": [{"type": 20, "id": 0, "amount": 300}]},
+            {"index": 2, "required_points": 50, "reward": [{"type": 21, "id": 0, "amount": 5}]}])");
+    nlohmann::json records = nlohmann::json::parse(playerFile);
+    for (nlohmann::json& record : records["available"]) {
+        const int id = record.value("quest_id", 0);
+        if (id == 2001 || id == 2002) {
+            record["status"] = static_cast<int>(UserQuestStates::Achived);
+        }
+    }
+    game.Server().AnswerNext("GET", "/v1/game/quest/weekly", 200, weekly.dump());
+    game.Server().AnswerNext(
+        "GET", "/v1/quest/player-chain-rewards/weekly", 200,
+        R"({"current_points": 20, "current_index": 0, "chain": [{"index": 0, "status": 2}, {"index": 1, "status": 1}, {"index": 2, "status": 1}]})");
+    game.Server().AnswerNext("GET", "/v1/quest/player-quest", 200, records.dump());
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    game.RunFrames(30);
+    auto* button = game.Find<QuestsButtonView>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(game.Press(button->GetGameObject()));
+    game.RunFrames(10);
+    auto* panel = game.Find<QuestsPanelView>();
+    ASSERT_NE(panel, nullptr) << game.LogText();
+    panel->GetTabController()->SelectTab(1);
+    game.RunFrames(5);
+    auto* page = game.Find<WeeklyQuestTab>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Bar(), nullptr);
+    EXPECT_EQ(page->Bar()->_max, 50.0f);
+    EXPECT_EQ(page->Bar()->Current(), 20.0f);
+    ChainRewardView* first = page->StepOfIndex(0);
+    ChainRewardView* second = page->StepOfIndex(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(page->ChainRewardButton(), first->Button());
+    ASSERT_NE(page->Presenter(), nullptr);
+    QuestView* row = page->Presenter()->GetView(2001);
+    ASSERT_NE(row, nullptr) << game.LogText();
+
+    ASSERT_TRUE(game.Press(row->GetGameObject(), QuestView::kClaimButton));
+    game.RunFrames(2);
+    EXPECT_TRUE(page->IsFilling()) << "the bar fills on to the new points";
+    ASSERT_NE(second->State(), nullptr);
+    EXPECT_EQ(second->State()->Status, QuestChainRewardState::Available) << "25 points are reached";
+    EXPECT_EQ(game.Get<IWeeklyQuestsData>()->ChainRewardsState().CurrentPoints, 30);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !page->IsFilling(); }));
+    EXPECT_EQ(page->Bar()->Current(), 30.0f);
 }
 
 }  // namespace quests_panel_game_tests
