@@ -22,6 +22,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/server/IServerRequest.h"
+#include "contracts/tutorial/TutorialSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -70,6 +71,7 @@ void QueltAnalytics::Inject(ioc::Injector& in) {
         .IfBound(jSignalMergeCompleted)
         .IfBound(jSignalOnMapBuildingsUpgradeStarted)
         .IfBound(jSignalOnClaimReward)
+        .IfBound(jAnaliticsTutorialStepCompletedSignal)
         .IfBound(jAnalyticsAchievementUnlock)
         .IfBound(jSignalOnAuthorizeSocialProfile);
 }

@@ -36,6 +36,7 @@ class IServerRequest;
 class SignalMergeCompleted;
 class SignalOnAuthorizeSocialProfile;
 class SignalOnClaimReward;
+class AnaliticsTutorialStepCompletedSignal;
 class SignalOnCityNameChanged;
 class SignalOnInviteSentAction;
 class SignalOnMapBuildingsUpgradeStarted;
@@ -170,6 +171,9 @@ public:
     void OnMapBuildingsUpgradeStarted(const IMapObject& building);
     void OnRepairBuildEvent(const IMapObject& building);
     void OnClaimReward(const IMapObject& mapObject, bool fullCollected);
+    // "tutorialStepCompleted" {"tutorial_step_id", "tutorial_name"}: the step's name among the
+    // opening tutorial's steps, or its number when it has none.
+    void SendTutorialStepEvent(int stepId);
     void OnUserAchievementUnlocked(int balanceId);
     void OnCityNameChanged(const std::string& cityName);
     void OnSettingsLanguageChanged(const std::string& languageName);
@@ -221,6 +225,7 @@ public:
     SignalOnMapBuildingsUpgradeStarted* jSignalOnMapBuildingsUpgradeStarted = nullptr;
     SignalOnRepairBuildingAction* jSignalOnRepairBuildingAction = nullptr;
     SignalOnClaimReward* jSignalOnClaimReward = nullptr;
+    AnaliticsTutorialStepCompletedSignal* jAnaliticsTutorialStepCompletedSignal = nullptr;
     AnalyticsAchievementUnlock* jAnalyticsAchievementUnlock = nullptr;
     SignalOnCityNameChanged* jSignalOnCityNameChanged = nullptr;
     SignalOnSettingsLanguageChanged* jSignalOnSettingsLanguageChanged = nullptr;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -89,6 +90,7 @@
 #include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingsShopPanelMediator.h"
+#include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
@@ -1072,6 +1074,25 @@ TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
             EXPECT_FALSE(item.caption.empty()) << "a picture of the shop without a caption";
         }
     }
+    // A card shows its name and its price where a player can read them.
+    std::set<std::string> cardTexts;
+    for (std::size_t i = list.firstScreenItem; i < list.items.size(); ++i) {
+        const render::DrawItem& item = list.items[i];
+        const engine::GameObject* part = item.object;
+        if (item.kind != render::DrawKind::Label || item.text.empty() || part == nullptr ||
+            item.bounds.Width() < 50.0f || item.bounds.Height() < 20.0f) {
+            continue;
+        }
+        for (const engine::GameObject* at = part->Parent(); at != nullptr; at = at->Parent()) {
+            if (at->Name() == BuildingsShopPanelView::kBuildingItemTemplate) {
+                cardTexts.insert(std::string(part->Name()) + "=" + item.text);
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(cardTexts.contains("Title=Building/OBJECT_BUILDING_1"))
+        << "the house's card without its name (the table lacks it: its key)";
+    EXPECT_TRUE(cardTexts.contains("PriceText=100")) << "the house's card without its price";
     EXPECT_GT(texts, 0u) << "the open shop shows its texts";
     EXPECT_GT(pictures, 5u) << "the open shop is drawn";
 }
