@@ -3,6 +3,7 @@
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "citylife/attentions/components/ChestRewardAttentionComponents.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
+#include "citylife/attentions/components/PartitionAttentionComponent.h"
 #include "citylife/attentions/components/RewardAttentionComponent.h"
 #include "citylife/attentions/components/TimerAttentionComponent.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
@@ -34,6 +35,8 @@ void BindAttentionComponents(ioc::Context& context) {
         "ChestRewardAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<ChestRewardSwitcherAttentionComponent>().ToName(
         "ChestRewardSwitcherAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<PartitionAttentionComponent>().ToName(
+        "PartitionAttentionComponent");
 }
 
 }  // namespace fd

@@ -10,6 +10,7 @@
 #include "city/mapobjects/rewards/ICollectable.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IRockBuilding.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/citylife/attentions/ITimerAttention.h"
@@ -345,6 +346,40 @@ void UseDepositButtonView::Restore() {
     WorldButtonView::Restore();
 }
 
+// --- The partition button ------------------------------------------------------------------------
+
+void PartitionWorldButtonView::ShowPartitions(MapObjectView& target, std::shared_ptr<IRockBuilding> rock) {
+    m_partitionChanged.Disconnect();
+    m_rock = std::move(rock);
+    ShowAt(Vector3F(), &target, std::string(), nullptr);
+    if (m_rock == nullptr) {
+        return;
+    }
+    InitCounter();
+    m_partitionChanged = m_rock->OnPartitionChanged().AddListener([this] { InitCounter(); });
+}
+
+void PartitionWorldButtonView::InitCounter() {
+    if (m_rock == nullptr) {
+        return;
+    }
+    if (engine::GameObject* holder = GetGameObject().FindChild(kPartitions)) {
+        m_counter.InitCounter(*holder, m_rock->PartitionCount(), m_rock->IndexPartition());
+    }
+}
+
+void PartitionWorldButtonView::Hide() {
+    m_partitionChanged.Disconnect();
+    m_rock = nullptr;
+    MapObjectWorldButtonView::Hide();
+}
+
+void PartitionWorldButtonView::Restore() {
+    m_partitionChanged.Disconnect();
+    m_rock = nullptr;
+    MapObjectWorldButtonView::Restore();
+}
+
 // --- Templates -----------------------------------------------------------------------------------
 
 namespace {
@@ -401,8 +436,12 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
             {worker, attentions, RewardWorldButtonView::kAvailableBackground,
              RewardWorldButtonView::kUnavailableBackground, RewardWorldButtonView::kProductRoot});
     }
-    RegisterWorldButton<PartitionWorldButtonView>(registry, PartitionWorldButtonView::kTemplateName, {title},
-                                                  {worker, attentions});
+    RegisterWorldButton<PartitionWorldButtonView>(
+        registry, PartitionWorldButtonView::kTemplateName, {title}, {worker, attentions},
+        [](engine::GameObject& root) {
+            root.CreateChild(std::string(PartitionWorldButtonView::kPartitions))
+                .AddComponent<ui::RectTransform>();
+        });
     RegisterWorldButton<TimerWorldButtonView>(registry, TimerWorldButtonView::kTemplateName,
                                               {title, TimerWorldButtonView::kTime},
                                               {worker, attentions, TimerWorldButtonView::kSkipButton});

@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
+#include "ui/hud/worldbuttons/MinePartitionCounter.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -28,6 +29,7 @@ class Button;
 class IGameCamera;
 class IVisibleViewService;
 class IMapObject;
+class IRockBuilding;
 class ISkipTimerHelper;
 class ITimerAttention;
 class MapObjectView;
@@ -165,16 +167,34 @@ protected:
     const char* ShownName() const override { return "MergeableButton"; }
 };
 
-// The button of a partition attention.
+// How many partitions of a rock are left to mine (a partition attention's button): the row of
+// the rock's partition icons under "Partitions", those already mined transparent, made again on
+// each OnPartitionChanged of the rock while shown. A press does nothing. Main thread only.
 class PartitionWorldButtonView final
     : public engine::CloneableComponent<PartitionWorldButtonView, MapObjectWorldButtonView> {
 public:
     static constexpr const char* kTemplateName = "PartitionWorldButtonView";
+    static constexpr std::string_view kPartitions = "Partitions";
+
     PartitionWorldButtonView() = default;
     PartitionWorldButtonView(const PartitionWorldButtonView& other) : CloneableComponent(other) {}
 
+    // Shows the partitions of `rock` over `target`.
+    void ShowPartitions(MapObjectView& target, std::shared_ptr<IRockBuilding> rock);
+    void Hide() override;
+    void Restore() override;
+
+    const MinePartitionCounter& Counter() const { return m_counter; }
+
 protected:
     const char* ShownName() const override { return "PartitionButton"; }
+
+private:
+    void InitCounter();
+
+    std::shared_ptr<IRockBuilding> m_rock;
+    MinePartitionCounter m_counter;
+    signals::ScopedConnection m_partitionChanged;
 };
 
 // The countdown over a map object with a timer of its own (a timer attention): the time left in
