@@ -30,6 +30,8 @@ void BindAttentionComponents(ioc::Context& context) {
     binder.Bind<IMapObjectViewComponent>().To<LockedAreaAttentionComponent>().ToName(
         "LockedAreaAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<RewardAttentionComponent>().ToName("RewardAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<PlatformRewardAttentionComponent>().ToName(
+        "PlatformRewardAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<TimerAttentionComponent>().ToName("TimerAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<ChestRewardAttentionComponent>().ToName(
         "ChestRewardAttentionComponent");
