@@ -30,6 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldObjectLooker.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
@@ -66,6 +67,15 @@ void WorldButtonView::ShowAt(Vector3F world, MapObjectView* target, const std::s
     m_click.Disconnect();
     if (ui::Button* button = Button()) {
         m_click = button->OnClick().AddListener([this] { OnClick(); });
+    }
+    if (auto* looker = GetGameObject().GetComponent<WorldObjectLooker>()) {
+        // Every world button follows its target without adapting to the camera's zoom.
+        if (target != nullptr) {
+            looker->SetProvider(std::make_shared<TransformLookerProvider>(target->GetGameObject(), false));
+        } else {
+            looker->SetProvider(
+                std::make_shared<PositionLookerProvider>(engine::Vector3{world.X, world.Y, world.Z}, false));
+        }
     }
     GetGameObject().SetActive(true);
     if (jVisibleViewService != nullptr) {
@@ -170,9 +180,14 @@ void WorldButtonView::Follow() {
     if (rect == nullptr) {
         return;
     }
-    const Vector3F world = WorldPoint();
-    const engine::Vector3 screen =
-        jGameCamera->WorldToScreenPoint(engine::Vector3{world.X, world.Y, world.Z});
+    engine::Vector3 at;
+    auto* looker = GetGameObject().GetComponent<WorldObjectLooker>();
+    if (looker == nullptr || !looker->Place(at)) {
+        const Vector3F world = WorldPoint();
+        at = engine::Vector3{world.X, world.Y, world.Z};
+    }
+    m_placed = Vector3F(at.x, at.y, at.z);
+    const engine::Vector3 screen = jGameCamera->WorldToScreenPoint(at);
     rect->SetAnchoredPosition(engine::Vector2{screen.x, screen.y});
 }
 
@@ -402,6 +417,7 @@ void RegisterWorldButton(assets::TemplateRegistry& registry, const char* name,
         root.AddComponent<ui::Button>();
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<View>();
+        root.AddComponent<WorldObjectLooker>();
         for (const std::string& part : labelNames) {
             engine::GameObject& child = root.CreateChild(part);
             child.AddComponent<ui::RectTransform>();
@@ -434,7 +450,11 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
         RegisterWorldButton<RewardWorldButtonView>(
             registry, name, {title},
             {worker, attentions, RewardWorldButtonView::kAvailableBackground,
-             RewardWorldButtonView::kUnavailableBackground, RewardWorldButtonView::kProductRoot});
+             RewardWorldButtonView::kUnavailableBackground, RewardWorldButtonView::kProductRoot},
+            [](engine::GameObject& root) {
+                // Lifted off the middle of its object, which stays free for a tap or a grab.
+                root.GetComponent<WorldObjectLooker>()->_offSet = RewardWorldButtonView::kLift;
+            });
     }
     RegisterWorldButton<PartitionWorldButtonView>(
         registry, PartitionWorldButtonView::kTemplateName, {title}, {worker, attentions},

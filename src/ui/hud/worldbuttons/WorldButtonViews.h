@@ -37,7 +37,8 @@ class MapObjectView;
 // The common part of the pooled buttons over the city map that the world-space canvas hands out:
 // a button on the root whose press runs the action of the current show, a "Title" label, and a
 // place on the screen at the screen point of a world point (or of a followed map object view),
-// placed again after each frame's moves. Shown, its object is named after its kind (ShownName:
+// placed again after each frame's moves: by the template's WorldObjectLooker (its pivot, offset
+// and turn) when it has one, else right at the point. Shown, its object is named after its kind (ShownName:
 // "RewardBoxButton", "MergeableButton", "RewardButton", "PartitionButton", "TimerButton",
 // "HighwayUpgradeButton", "PickButton", "UseDepositButton"), which input scripts press. Given back
 // to its pool it is switched off and forgets what it showed. Main thread only.
@@ -83,8 +84,11 @@ public:
     // The text of one of the labels ("" without it).
     std::string LabelText(std::string_view part) const;
     ui::Button* Button() const;
-    // The world point the button stands over now.
+    // The world point of the target (or the shown point) the button stands over now.
     Vector3F WorldPoint() const;
+    // Where the last placement put the button: its looker's point (the target's pivot plus the
+    // offset), or the target's point on a template without a looker.
+    Vector3F PlacedPoint() const { return m_placed; }
     // True while the button's scene object lives.
     std::function<bool()> LifeCheck() const;
 
@@ -106,6 +110,7 @@ private:
     void Follow();
 
     Vector3F m_world;
+    Vector3F m_placed;
     engine::ObjectRef<MapObjectView> m_target;
     std::function<void()> m_action;
     void ApplyAlpha() const;
