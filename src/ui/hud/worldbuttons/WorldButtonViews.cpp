@@ -10,11 +10,13 @@
 #include "city/mapobjects/rewards/ICollectable.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/mapobjects/IRockBuilding.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/IVisibleViewService.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldObjectLooker.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -325,6 +328,34 @@ void PickButtonView::HideBubble() {
     HideButton();
 }
 
+void PickButtonView::UpdateContent(const IIconProvider* iconProvider, const MapObjectView& target) {
+    engine::GameObject* iconObject = GetGameObject().FindChild(kIconItem);
+    auto* icon = iconObject != nullptr ? iconObject->GetComponent<ui::Image>() : nullptr;
+    if (icon != nullptr) {
+        icon->SetSprite(std::nullopt);
+    }
+    SetLabel(kCountItem, std::string());
+    const auto* rewards = dynamic_cast<const IRewardAttention*>(target.MapObjectModel().get());
+    if (rewards == nullptr || rewards->RewardsToSpawn().empty() ||
+        rewards->RewardsToSpawn().front() == nullptr) {
+        return;
+    }
+    const WorthData& first = *rewards->RewardsToSpawn().front();
+    SetLabel(kCountItem, "x" + std::to_string(first.Amount));
+    const RewardsContainer* container = iconProvider != nullptr ? iconProvider->Rewards() : nullptr;
+    const engine::GameObject* iconTemplate = container != nullptr ? container->GetView(first) : nullptr;
+    const auto* picture =
+        iconTemplate != nullptr ? iconTemplate->GetComponentInChildren<ui::Image>(true) : nullptr;
+    if (picture == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "[PickButtonView] No icon for the reward " + first.ToString() +
+                                                  ": the icon stays empty");
+        return;
+    }
+    if (icon != nullptr) {
+        icon->SetSprite(picture->GetSprite());
+    }
+}
+
 // --- The use-deposit button --------------------------------------------------------------------
 
 void UseDepositButtonView::Show(MapObjectView& view) {
@@ -469,7 +500,11 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
         registry, HighwayUpgradeWorldButtonView::kTemplateName,
         {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice}, {});
     RegisterWorldButton<PickButtonView>(
-        registry, PickButtonView::kTemplateName, {title}, {}, [](engine::GameObject& root) {
+        registry, PickButtonView::kTemplateName, {title, PickButtonView::kCountItem}, {},
+        [](engine::GameObject& root) {
+            engine::GameObject& iconItem = root.CreateChild(std::string(PickButtonView::kIconItem));
+            iconItem.AddComponent<ui::RectTransform>().SetSizeDelta({40.0f, 40.0f});
+            iconItem.AddComponent<ui::Image>().SetRaycastTarget(false);
             engine::GameObject& info = root.CreateChild(PickButtonView::kInfoButton);
             // In the top right corner, off the middle that a press of the button aims at.
             auto& rect = info.AddComponent<ui::RectTransform>();

@@ -28,6 +28,7 @@ class Button;
 
 class IGameCamera;
 class IVisibleViewService;
+class IIconProvider;
 class IMapObject;
 class IRockBuilding;
 class ISkipTimerHelper;
@@ -266,6 +267,9 @@ public:
     static constexpr const char* kTemplateName = "PickButtonView";
     // The child whose button opens the merge-info panel of the target.
     static constexpr const char* kInfoButton = "InfoButton";
+    // The first reward's icon and its amount ("x3").
+    static constexpr std::string_view kIconItem = "IconItem";
+    static constexpr std::string_view kCountItem = "CountItem";
 
     PickButtonView() = default;
     PickButtonView(const PickButtonView& other) : CloneableComponent(other) {}
@@ -277,6 +281,10 @@ public:
     // for (the use-deposit button's) or for a removed model (logged).
     bool ShowBubble(MapObjectView& target);
     void HideBubble();
+    // The first reward `target`'s model will give: the picture of its icon template (the first
+    // image in it) and "x" + its amount. A model without rewards leaves both empty; a reward without
+    // an icon template leaves the icon empty (logged).
+    void UpdateContent(const IIconProvider* iconProvider, const MapObjectView& target);
     bool IsVisible() const { return IsShown(); }
     MapObjectView* CurrentTarget() const { return Target(); }
 
