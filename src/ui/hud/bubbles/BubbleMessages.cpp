@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -240,7 +241,8 @@ void RegisterBubbleMessageTemplates(assets::TemplateRegistry& registry) {
         const bool withImage = std::string_view(name) == BubbleMessagesController::kTextWithImageTemplate;
         registry.Register(name, [withImage](engine::GameObject& root) {
             root.AddComponent<ui::RectTransform>().SetSizeDelta({240.0f, 80.0f});
-            root.AddComponent<ui::Image>();
+            // A bubble the text stands out from.
+            root.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
             root.AddComponent<ui::Button>();
             root.AddComponent<BubbleMessageView>();
             engine::GameObject& message = root.CreateChild(std::string(BubbleMessageView::kMessage));

@@ -18,6 +18,7 @@
 #include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/IVisibleViewService.h"
+#include "contracts/ui/hud/WorldButtonSignals.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
@@ -289,8 +290,75 @@ void HighwayUpgradeWorldButtonView::Show(const HighwayUpgradeOffer& offer) {
     ShowAt(offer.Position, nullptr, offer.Title, offer.Action);
 }
 
+void HighwayUpgradeWorldButtonView::Inject(ioc::Injector& in) {
+    WorldButtonView::Inject(in);
+    in.IfBound(jSignalHideInfoButtonDispatch).IfBound(jSignalHideUpgradeHighlightButtonDispatch);
+}
+
 void HighwayUpgradeWorldButtonView::Hide() {
+    const bool wasShown = IsShown();
     HideButton();
+    if (!wasShown) {
+        return;
+    }
+    if (jSignalHideInfoButtonDispatch != nullptr) {
+        jSignalHideInfoButtonDispatch->Dispatch();
+    }
+    if (jSignalHideUpgradeHighlightButtonDispatch != nullptr) {
+        jSignalHideUpgradeHighlightButtonDispatch->Dispatch();
+    }
+}
+
+// --- The mergeable info button -------------------------------------------------------------------
+
+void MergeableWorldButtonView::Inject(ioc::Injector& in) {
+    MapObjectWorldButtonView::Inject(in);
+    in.IfBound(jIconProvider).IfBound(jSignalHideInfoButtonDispatch);
+}
+
+void MergeableWorldButtonView::Show(const MapObjectWorldButtonData& data) {
+    m_reassignedClick.Disconnect();
+    MapObjectWorldButtonView::Show(data);
+    SetPartActive(kArrowDown, !data.OtherAttentions);
+    SetPartActive(kArrowLeft, data.OtherAttentions);
+    if (engine::GameObject* image = GetGameObject().FindChild(kBuildingImage)) {
+        if (auto* picture = image->GetComponent<ui::Image>()) {
+            const ui::Sprite* sprite = jIconProvider != nullptr && data.Building.has_value()
+                                           ? jIconProvider->GetBuildingSprite(*data.Building)
+                                           : nullptr;
+            picture->SetSprite(sprite != nullptr ? std::optional<ui::Sprite>(*sprite) : std::nullopt);
+        }
+    }
+    m_infoClick.Disconnect();
+    if (engine::GameObject* info = GetGameObject().FindChild(kInfoButton)) {
+        if (auto* button = info->GetComponent<ui::Button>()) {
+            m_infoClick = button->OnClick().AddListener([this] { OnClick(); });
+        }
+    }
+}
+
+void MergeableWorldButtonView::ReAssignButtonListener() {
+    ui::Button* button = Button();
+    if (button == nullptr) {
+        return;
+    }
+    m_reassignedClick = button->OnClick().AddListener([this] { OnClick(); });
+    m_infoClick.Disconnect();
+    if (engine::GameObject* info = GetGameObject().FindChild(kInfoButton)) {
+        if (auto* infoButton = info->GetComponent<ui::Button>()) {
+            m_infoClick = infoButton->OnClick().AddListener([this] { OnClick(); });
+        }
+    }
+}
+
+void MergeableWorldButtonView::Hide() {
+    const bool wasShown = IsShown();
+    m_infoClick.Disconnect();
+    m_reassignedClick.Disconnect();
+    MapObjectWorldButtonView::Hide();
+    if (wasShown && jSignalHideInfoButtonDispatch != nullptr) {
+        jSignalHideInfoButtonDispatch->Dispatch();
+    }
 }
 
 void PickButtonView::ShowBubble(MapObjectView& target, const std::string& title, std::function<void()> pick) {
@@ -474,8 +542,23 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
     constexpr std::string_view attentions = MapObjectWorldButtonView::kAttentions;
     RegisterWorldButton<RewardBoxButtonView>(registry, RewardBoxButtonView::kTemplateName, {title},
                                              {worker, attentions});
-    RegisterWorldButton<MergeableWorldButtonView>(registry, MergeableWorldButtonView::kTemplateName, {title},
-                                                  {worker, attentions});
+    RegisterWorldButton<MergeableWorldButtonView>(
+        registry, MergeableWorldButtonView::kTemplateName, {title},
+        {worker, attentions, MergeableWorldButtonView::kArrowDown, MergeableWorldButtonView::kArrowLeft},
+        [](engine::GameObject& root) {
+            engine::GameObject& image =
+                root.CreateChild(std::string(MergeableWorldButtonView::kBuildingImage));
+            image.AddComponent<ui::RectTransform>().SetSizeDelta({60.0f, 60.0f});
+            image.AddComponent<ui::Image>().SetRaycastTarget(false);
+            engine::GameObject& info = root.CreateChild(std::string(MergeableWorldButtonView::kInfoButton));
+            // In the top right corner, off the middle that a press of the button aims at.
+            auto& rect = info.AddComponent<ui::RectTransform>();
+            rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+            rect.SetPivot({1.0f, 1.0f});
+            rect.SetSizeDelta({40.0f, 40.0f});
+            info.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
+            info.AddComponent<ui::Button>();
+        });
     for (const char* name :
          {RewardWorldButtonView::kTemplateName, RewardWorldButtonView::kPlatformTemplateName}) {
         RegisterWorldButton<RewardWorldButtonView>(

@@ -32,6 +32,8 @@ class IIconProvider;
 class IMapObject;
 class IRockBuilding;
 class ISkipTimerHelper;
+class SignalHideInfoButton;
+class SignalHideUpgradeHighlightButton;
 class ITimerAttention;
 class MapObjectView;
 
@@ -161,16 +163,38 @@ protected:
     const char* ShownName() const override { return "RewardBoxButton"; }
 };
 
-// The info button of a mergeable object.
+// The info button of a mergeable object: the object's shop picture ("BuildingImage"), its name, and
+// the arrow toward it, down ("ArrowDown") or, beside another button (OtherAttentions), left
+// ("ArrowLeft"). A press of the button or of its "InfoButton" runs the show's action; hidden, it
+// tells SignalHideInfoButton. Main thread only.
 class MergeableWorldButtonView final
     : public engine::CloneableComponent<MergeableWorldButtonView, MapObjectWorldButtonView> {
 public:
     static constexpr const char* kTemplateName = "MergeableWorldButtonView";
+    static constexpr std::string_view kBuildingImage = "BuildingImage";
+    static constexpr std::string_view kArrowDown = "ArrowDown";
+    static constexpr std::string_view kArrowLeft = "ArrowLeft";
+    static constexpr std::string_view kInfoButton = "InfoButton";
+
     MergeableWorldButtonView() = default;
     MergeableWorldButtonView(const MergeableWorldButtonView& other) : CloneableComponent(other) {}
 
+    void Inject(ioc::Injector& in) override;
+    IIconProvider* jIconProvider = nullptr;                         // when bound
+    SignalHideInfoButton* jSignalHideInfoButtonDispatch = nullptr;  // when bound
+
+    void Show(const MapObjectWorldButtonData& data) override;
+    void Hide() override;
+    // Wires the presses of the button and of its info button to the show's action again (after
+    // something else took the button's listeners over).
+    void ReAssignButtonListener();
+
 protected:
     const char* ShownName() const override { return "MergeableButton"; }
+
+private:
+    signals::ScopedConnection m_infoClick;
+    signals::ScopedConnection m_reassignedClick;
 };
 
 // How many partitions of a rock are left to mine (a partition attention's button): the row of
@@ -251,7 +275,12 @@ public:
     HighwayUpgradeWorldButtonView() = default;
     HighwayUpgradeWorldButtonView(const HighwayUpgradeWorldButtonView& other) : CloneableComponent(other) {}
 
-    // IHighwayUpgradeWorldButton.
+    void Inject(ioc::Injector& in) override;
+    SignalHideInfoButton* jSignalHideInfoButtonDispatch = nullptr;                          // when bound
+    SignalHideUpgradeHighlightButton* jSignalHideUpgradeHighlightButtonDispatch = nullptr;  // when bound
+
+    // IHighwayUpgradeWorldButton. Hidden, it tells SignalHideInfoButton, then
+    // SignalHideUpgradeHighlightButton.
     void Show(const HighwayUpgradeOffer& offer) override;
     void Hide() override;
     std::function<bool()> AliveCheck() const override { return LifeCheck(); }
