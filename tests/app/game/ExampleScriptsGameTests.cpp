@@ -574,6 +574,27 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kPartitionPrice);
 }
 
+// The rock's first partition bought and its drawn buildings collected through the reward button:
+// the second mine request claims them, and the rock shows its partition button with the mined
+// partition faded.
+TEST_F(ExampleScriptsGameTest, MineRockPartitionShowsThePartitionButtonAfterTheClaim) {
+    const auto reports = [&] { return Sent("POST", "/v1/user/building/mine"); };
+    const auto partitionButton = [&]() -> const PartitionWorldButtonView* {
+        const auto* button = game->Find<PartitionWorldButtonView>();
+        return button != nullptr && button->IsShown() ? button : nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("mine-rock-partition.txt", [&] { return partitionButton() != nullptr; }));
+    ASSERT_EQ(reports().size(), 2u) << "the draw and the claim; " << game->LogText();
+    EXPECT_EQ(reports().back().status, 200);
+    const PartitionWorldButtonView* button = partitionButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetGameObject().Name(), "PartitionButton");
+    EXPECT_EQ(button->Counter().Size(), 2);
+    EXPECT_FALSE(button->Counter().IconShown(0));
+    EXPECT_TRUE(button->Counter().IconShown(1));
+}
+
 // The timed reward box tapped shows its open button beside it; the button pressed starts the
 // box's reward timer with the server, answered, and the box then holds the timer.
 TEST_F(ExampleScriptsGameTest, OpenRewardBoxStartsTheBoxsRewardTimerOnTheServer) {
