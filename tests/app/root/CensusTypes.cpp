@@ -183,6 +183,7 @@
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "contracts/ui/hud/BalancePanelSignals.h"
+#include "contracts/ui/hud/BubbleMessageSignals.h"
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
 #include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "contracts/ui/hud/IIconProvider.h"
@@ -398,6 +399,8 @@ const std::vector<CensusEntry>& CensusEntries() {
         FD_CENSUS_KEY(SignalOnBuildingShipAward),
         FD_CENSUS_KEY(SignalOnMovedMapObjectOnServer),
         FD_CENSUS_KEY(SignalOnMountObjects),
+        FD_CENSUS_KEY(ShowBubbleMessageSignal),
+        FD_CENSUS_KEY(HideBubbleMessageSignal),
         FD_CENSUS_KEY(SignalOnDeleteRoads),
         FD_CENSUS_KEY(SignalOnEditModeHappinessUpdate),
         FD_CENSUS_KEY(SignalOnEditModeStorageUpdate),
