@@ -58,6 +58,10 @@ public:
         onError = std::move(error);
     }
     void PurchaseEventProduct(int, int, std::function<void()>) override {}
+    void GetEventFinishedData(std::function<void(FinishEventData)>) override {}
+    void ClaimDailyReward(int, std::function<void()>) override {}
+    void ClaimStageReward(int, std::function<void(ClaimStageRewardData)>) override {}
+    void FinalizeEvent(std::function<void()>) override {}
     std::function<void(std::shared_ptr<BaseEventData>)> onSuccess;
     std::function<void()> onError;
 };

@@ -168,6 +168,10 @@ public:
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)>,
                           std::function<void()>) override {}
     void PurchaseEventProduct(int, int, std::function<void()>) override {}
+    void GetEventFinishedData(std::function<void(FinishEventData)>) override {}
+    void ClaimDailyReward(int, std::function<void()>) override {}
+    void ClaimStageReward(int, std::function<void(ClaimStageRewardData)>) override {}
+    void FinalizeEvent(std::function<void()>) override {}
 };
 
 template <typename Base = IBuildingEndpoints>
