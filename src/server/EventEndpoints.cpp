@@ -67,7 +67,8 @@ void EventEndpoints::PurchaseEventProduct(int productId, int count, std::functio
 void EventEndpoints::GetEventFinishedData(std::function<void(FinishEventData)> callback) {
     constexpr const char* kPath = "/v1/event/status";
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
-                                ReadAsync<FinishEventData>(std::move(callback), kPath), CommonErrorCallback());
+                                ReadAsync<FinishEventData>(std::move(callback), kPath),
+                                CommonErrorCallback());
 }
 
 void EventEndpoints::ClaimDailyReward(int rewardId, std::function<void()> callback) {
@@ -79,7 +80,8 @@ void EventEndpoints::ClaimDailyReward(int rewardId, std::function<void()> callba
 void EventEndpoints::ClaimStageReward(int stageId, std::function<void(ClaimStageRewardData)> callback) {
     std::string path = "/v1/event/reward/claim-stage/" + std::to_string(stageId);
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
-                                ReadAsync<ClaimStageRewardData>(std::move(callback), path), CommonErrorCallback());
+                                ReadAsync<ClaimStageRewardData>(std::move(callback), path),
+                                CommonErrorCallback());
 }
 
 void EventEndpoints::FinalizeEvent(std::function<void()> callback) {

@@ -181,18 +181,23 @@ TEST_P(EventExchangeTest, SendsItsPathAndCallsBackOnlyOnSuccess) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EventExchangeTest,
-    ::testing::Values(ExchangeCase{"DailyReward",
-                                   [](FacadeUnderTest& c, int& calls) { c.ClaimDailyReward(311, [&calls] { ++calls; }); },
-                                   "/v1/event/reward/claim/311"},
-                      ExchangeCase{"Finalise", [](FacadeUnderTest& c, int& calls) { c.FinalizeEvent([&calls] { ++calls; }); },
-                                   "/v1/event/finalise"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EventExchangeTest,
+                         ::testing::Values(ExchangeCase{"DailyReward",
+                                                        [](FacadeUnderTest& c, int& calls) {
+                                                            c.ClaimDailyReward(311, [&calls] { ++calls; });
+                                                        },
+                                                        "/v1/event/reward/claim/311"},
+                                           ExchangeCase{"Finalise",
+                                                        [](FacadeUnderTest& c, int& calls) {
+                                                            c.FinalizeEvent([&calls] { ++calls; });
+                                                        },
+                                                        "/v1/event/finalise"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EventDataTest, AStageClaimNamesTheStageAndReadsItsRewards) {
     std::vector<ClaimStageRewardData> claimed;
-    communicator.ClaimStageReward(3, [&claimed](ClaimStageRewardData data) { claimed.push_back(std::move(data)); });
+    communicator.ClaimStageReward(
+        3, [&claimed](ClaimStageRewardData data) { claimed.push_back(std::move(data)); });
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.Last().url, "https://game.example/v1/event/reward/claim-stage/3");
     transport.AnswerLast(200, R"({"loot_box_type": 2, "reward": [{"type": 20, "id": 0, "amount": 150}]})");
@@ -206,7 +211,8 @@ TEST_F(EventDataTest, AStageClaimNamesTheStageAndReadsItsRewards) {
 
 TEST_F(EventDataTest, TheStatusNamesTheFinalProduct) {
     std::vector<FinishEventData> finished;
-    communicator.GetEventFinishedData([&finished](FinishEventData data) { finished.push_back(std::move(data)); });
+    communicator.GetEventFinishedData(
+        [&finished](FinishEventData data) { finished.push_back(std::move(data)); });
     EXPECT_EQ(transport.Last().url, "https://game.example/v1/event/status");
     transport.AnswerLast(200, R"({"product_id": "fair.final", "day": 7, "price": 4.99})");
     DeliverConversions();
@@ -216,7 +222,8 @@ TEST_F(EventDataTest, TheStatusNamesTheFinalProduct) {
     EXPECT_FLOAT_EQ(finished[0].Price, 4.99f);
 
     // An unreadable status calls nothing back; the common handler hears it.
-    communicator.GetEventFinishedData([&finished](FinishEventData data) { finished.push_back(std::move(data)); });
+    communicator.GetEventFinishedData(
+        [&finished](FinishEventData data) { finished.push_back(std::move(data)); });
     transport.AnswerLast(200, R"({"day": "seventh"})");
     DeliverConversions();
     EXPECT_EQ(finished.size(), 1u);

@@ -35,6 +35,7 @@ bool EventAnswers::Load(const std::string& dir, std::string& error) {
         error = "event.json of " + dir + " is no JSON object with an \"event\"";
         return false;
     }
+    m_status = file.value("status", Json::object()).dump();
     return true;
 }
 
@@ -52,7 +53,6 @@ void EventAnswers::Build() {
     event["finish_date"] = finish;
     event["date_after_end"] = finish + file.value("after_end", std::int64_t{0});
     m_event = event.dump();
-    m_status = file.value("status", Json::object()).dump();
 }
 
 void EventAnswers::SetText(std::string json) {
@@ -71,7 +71,8 @@ std::optional<RouteAnswer> EventAnswers::Handle(const RouteRequest& request) {
         return RouteAnswer{200, m_event};
     }
     const bool known = request.path == "/v1/event/status" || request.path == "/v1/event/finalise" ||
-                       request.path.starts_with(kClaimDailyPrefix) || request.path.starts_with(kClaimStagePrefix);
+                       request.path.starts_with(kClaimDailyPrefix) ||
+                       request.path.starts_with(kClaimStagePrefix);
     if (!known) {
         return std::nullopt;
     }
@@ -125,7 +126,8 @@ RouteAnswer EventAnswers::ClaimStage(int day) {
     }
     Json& stage = stages[static_cast<std::size_t>(day - 1)];
     if (!stage.value("is_completed", false) || stage.value("is_claimed", false)) {
-        return ErrorAnswer(409, "event stage " + std::to_string(day) + " is not completed or already claimed");
+        return ErrorAnswer(409,
+                           "event stage " + std::to_string(day) + " is not completed or already claimed");
     }
     stage["is_claimed"] = true;
     const Json answer = {{"reward", stage.value("reward", Json::array())},

@@ -14,7 +14,8 @@ namespace fd::localserver {
 // whose "start_in" (seconds from the server's time when enabled), "days" and "after_end" (seconds
 // after the finish) become "start_date", "finish_date" and "date_after_end".
 //
-// GET "/v1/event/status" answers the file's "status" (the final product); GET
+// GET "/v1/event/status" answers the file's "status" (the final product), also for an event set by
+// `SetText`; GET
 // "/v1/event/reward/claim/<reward id>" marks that daily reward "is_collected" and answers "{}";
 // GET "/v1/event/reward/claim-stage/<day>" marks a completed stage "is_claimed" and answers its
 // {"reward", "loot_box_type"}; GET "/v1/event/finalise" answers "{}". A claim of an unknown or

@@ -131,7 +131,8 @@ void EventBuildingReward::StartTimerToUpdateGifts(std::int64_t time) {
         return;
     }
     const double seconds = static_cast<double>(time) - clock->SystemUTC();
-    m_timer = clock->StartServerTimerForDuration(static_cast<float>(seconds), [this] { OnTimerFinish(); }, nullptr);
+    m_timer = clock->StartServerTimerForDuration(
+        static_cast<float>(seconds), [this] { OnTimerFinish(); }, nullptr);
 }
 
 void EventBuildingReward::OnTimerFinish() {

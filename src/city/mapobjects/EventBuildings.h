@@ -77,7 +77,7 @@ private:
     void OnTimerFinish();
     void LoadGifts();
 
-    std::int64_t m_nextRewardTime = 0;  // "next_reward_time"
+    std::int64_t m_nextRewardTime = 0;         // "next_reward_time"
     std::vector<EventStatusEffect> m_effects;  // "status_effects"
     std::shared_ptr<ITimer> m_timer;
     signals::ScopedConnection m_synced;

@@ -10,9 +10,9 @@ struct ClaimStageRewardData;
 struct FinishEventData;
 
 // The live event on the game server: its base data (GET "/v1/event"), its claims, its closing and
-// products bought for bricks. A base data answer without a running event ("[]") or with invalid data calls `onError`
-// (invalid data is logged); a failed request goes to the central request-error handler and calls
-// no callback. Callbacks run on the main thread.
+// products bought for bricks. A base data answer without a running event ("[]") or with invalid data calls
+// `onError` (invalid data is logged); a failed request goes to the central request-error handler and calls no
+// callback. Callbacks run on the main thread.
 class IEventBaseDataProvider {
 public:
     IEventBaseDataProvider() = default;

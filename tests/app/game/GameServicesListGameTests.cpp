@@ -117,25 +117,26 @@ constexpr const char* kExpectedOrder =
     "  31 jBubbleService\n"
     "  32 jAdsService\n"
     "  33 jIapService\n"
-    "  34 jQuestsService\n"
-    "  35 jBazaarService\n"
-    "  36 jMarketplaceService\n"
-    "  37 jLocalNotificationService\n"
-    "  38 jSocialNetworkService\n"
-    "  39 jHintService\n"
-    "  40 jMergeService\n"
-    "  41 jDragAndDropService\n"
-    "  42 jDarkModeService\n"
-    "  43 jPromptService\n"
-    "  44 jFlyingObjectListService\n"
-    "  45 jIconProvider\n"
-    "  46 jProductService\n"
-    "  47 jVisibleViewService\n"
-    "  48 jBuildingShopService\n"
-    "  49 jCameraRendererManager\n"
-    "  50 jTrafficSystem\n"
-    "  51 jgraphService\n"
-    "  52 jGreetingService\n";
+    "  34 jTheEventService\n"
+    "  35 jQuestsService\n"
+    "  36 jBazaarService\n"
+    "  37 jMarketplaceService\n"
+    "  38 jLocalNotificationService\n"
+    "  39 jSocialNetworkService\n"
+    "  40 jHintService\n"
+    "  41 jMergeService\n"
+    "  42 jDragAndDropService\n"
+    "  43 jDarkModeService\n"
+    "  44 jPromptService\n"
+    "  45 jFlyingObjectListService\n"
+    "  46 jIconProvider\n"
+    "  47 jProductService\n"
+    "  48 jVisibleViewService\n"
+    "  49 jBuildingShopService\n"
+    "  50 jCameraRendererManager\n"
+    "  51 jTrafficSystem\n"
+    "  52 jgraphService\n"
+    "  53 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -199,6 +200,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jBubbleService",
                                                "jAdsService",
                                                "jIapService",
+                                               "jTheEventService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",

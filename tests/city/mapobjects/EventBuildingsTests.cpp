@@ -31,12 +31,13 @@ public:
     }
 
     static Json Event(bool canUpgrade, int bricks) {
-        return {{"building_id", 90},        {"building_level", 2},        {"building_logic_type", 34},
-                {"building_map_id", 14},    {"can_upgrade", canUpgrade}, {"slot_skip_price", bricks}};
+        return {{"building_id", 90},     {"building_level", 2},       {"building_logic_type", 34},
+                {"building_map_id", 14}, {"can_upgrade", canUpgrade}, {"slot_skip_price", bricks}};
     }
     static Json Reward(std::int64_t nextGift, Json effects) {
-        return {{"building_id", 91},          {"building_level", 1},       {"building_logic_type", 35},
-                {"building_map_id", 15},      {"next_reward_time", nextGift}, {"status_effects", std::move(effects)}};
+        return {
+            {"building_id", 91},     {"building_level", 1},          {"building_logic_type", 35},
+            {"building_map_id", 15}, {"next_reward_time", nextGift}, {"status_effects", std::move(effects)}};
     }
     static Json Effect(int influence, int value) {
         return {{"id", value}, {"effect_type", 4}, {"influence_type", influence}, {"value", value}};
@@ -71,7 +72,8 @@ TEST_F(EventBuildingsTest, BothKindsAreMadeByTheCatalogueAsTheirOwnModels) {
     EXPECT_EQ(rewardClone->NextRewardTime(), 0);
 
     const std::vector<MapObjectintTypes> kinds = MapObjectKinds::Of(Binder()).Kinds();
-    for (const MapObjectintTypes kind : {MapObjectintTypes::EventBuilding, MapObjectintTypes::EventBuildingReward}) {
+    for (const MapObjectintTypes kind :
+         {MapObjectintTypes::EventBuilding, MapObjectintTypes::EventBuildingReward}) {
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << ToString(kind);
     }
 }
@@ -95,8 +97,9 @@ TEST_F(EventBuildingsTest, TheTaxBonusIsTheFirstIncreasingEffect) {
         Json effects;
         int bonus;
     };
-    for (const Row& row : {Row{Json::array(), 0}, Row{Json::array({Effect(2, 5), Effect(1, 10), Effect(1, 20)}), 10},
-                           Row{Json::array({Effect(3, 7)}), 0}}) {
+    for (const Row& row :
+         {Row{Json::array(), 0}, Row{Json::array({Effect(2, 5), Effect(1, 10), Effect(1, 20)}), 10},
+          Row{Json::array({Effect(3, 7)}), 0}}) {
         SCOPED_TRACE(row.effects.dump());
         EXPECT_EQ(Make<IEventBuildingReward>(Reward(0, row.effects))->TaxBonus(), row.bonus);
     }

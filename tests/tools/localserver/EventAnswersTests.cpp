@@ -38,8 +38,8 @@ protected:
 
 TEST_F(EventAnswersTest, WithoutTheOptionThereIsNoEventAndNothingToClaim) {
     EXPECT_EQ(Ask("/v1/event").text, "[]");
-    for (const char* path : {"/v1/event/status", "/v1/event/reward/claim/102", "/v1/event/reward/claim-stage/3",
-                             "/v1/event/finalise"}) {
+    for (const char* path : {"/v1/event/status", "/v1/event/reward/claim/102",
+                             "/v1/event/reward/claim-stage/3", "/v1/event/finalise"}) {
         EXPECT_EQ(Ask(path).status, 404) << path;
     }
 }
@@ -80,9 +80,9 @@ TEST_F(EventAnswersTest, ClaimsMarkTheRecordOnceAndAStageAnswersItsRewards) {
     EXPECT_TRUE(Event()["building_stage"][2]["is_claimed"].get<bool>());
 
     // Already claimed, not completed, out of range, no number.
-    for (const char* path : {"/v1/event/reward/claim-stage/3", "/v1/event/reward/claim-stage/4",
-                             "/v1/event/reward/claim-stage/0", "/v1/event/reward/claim-stage/8",
-                             "/v1/event/reward/claim/999"}) {
+    for (const char* path :
+         {"/v1/event/reward/claim-stage/3", "/v1/event/reward/claim-stage/4",
+          "/v1/event/reward/claim-stage/0", "/v1/event/reward/claim-stage/8", "/v1/event/reward/claim/999"}) {
         EXPECT_EQ(Ask(path).status, 409) << path;
     }
     EXPECT_EQ(Ask("/v1/event/reward/claim-stage/x").status, 404);
