@@ -234,8 +234,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 142>& Operations() {
-    static const std::array<Operation, 142> operations = {
+const std::array<Operation, 144>& Operations() {
+    static const std::array<Operation, 144> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -270,6 +270,8 @@ const std::array<Operation, 142>& Operations() {
         [](Link& l, std::string_view) { l.communicator.ClaimDailyReward(311, [] {}); },
         [](Link& l, std::string_view) { l.communicator.ClaimStageReward(3, [](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.FinalizeEvent([] {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadDailyBonusBalanceData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.CollectDailyBonus(3, [](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.SkipTimer(3, 42, false); },
         [](Link& l, std::string_view) { l.communicator.ConfirmTimer(3, 42); },
         [](Link& l, std::string_view) { l.communicator.StartTimer(3, R"({"map_id":42})"); },

@@ -309,6 +309,8 @@ public:
         const std::vector<int>&,
         std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>)
         override {}
+    void LoadDailyBonusBalanceData(std::function<void(QuestJson)>) override {}
+    void CollectDailyBonus(int, std::function<void(AwardActionList)>) override {}
 };
 
 template <typename Base = IProductionEndpoints>

@@ -23,6 +23,7 @@
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/CityServicesAnswers.h"
+#include "localserver/DailyBonusAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/DropAnswers.h"
 #include "localserver/DropletAnswers.h"
@@ -237,6 +238,7 @@ struct LocalServer::State {
     SoukAnswers soukAnswers;
     StoreAnswers storeAnswers;
     EventAnswers eventAnswers;
+    DailyBonusAnswers dailyBonusAnswers;
     MapContentAnswers mapContentAnswers;
     Routes routes;
     int nextTimerId = 1;
@@ -630,6 +632,8 @@ struct LocalServer::State {
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
         eventAnswers.Register(routes, [this] { return Now(); });
+        dailyBonusAnswers.Register(
+            routes, profile, [this] { return balances["/v1/game/daily-bonus"]; }, [this] { return Now(); });
         // A building an orb or a gift bubble places counts as built: its placing experience, as
         // the player gains it when it lands.
         orbAnswers.Register(
