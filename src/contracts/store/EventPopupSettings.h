@@ -42,4 +42,16 @@ public:
     std::function<void()> OnTimerEnds;
 };
 
+// The popup after the last building stage was claimed: its message, the claim of the reward
+// building and the end of its disappear animation.
+class CongratsEventFinishSetting final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "CongratsEventFinishPopupView";
+    std::string_view PopupKind() const override { return kPopupKind; }
+
+    std::string Message;
+    std::function<void()> OnClaim;
+    std::function<void()> OnDisappearAnimationEnds;
+};
+
 }  // namespace fd

@@ -15,19 +15,23 @@
 #include "contracts/store/ITheEventService.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
 #include "contracts/store/StoreProducts.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/popups/RewardBoxPopupSettings.h"
 #include "core/clock/IClockEnvironment.h"
+#include "core/localization/LocalizationUtils.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "store/BaseEventData.h"
 #include "store/StoreSignals.h"
 #include "store/liveevent/TheEventService.h"
+#include "store/panels/TheEventPanelView.h"
 #include "store/purchases/IIapService.h"
 #include "support/FrameClock.h"
 #include "support/QuietPopupManager.h"
@@ -177,15 +181,21 @@ TEST_F(LiveEventGameTest, TheSampleEventRunsAndAStageIsCompletedByTheBuildingsLe
         game->Get<IGameManager>()->FindMapObjectByType<IEventBuilding>(MapObjectintTypes::EventBuilding);
     ASSERT_NE(building, nullptr) << "the event building is not on the map";
     EXPECT_EQ(building->ObjectTypeID().Value(), 90);
+    EXPECT_NE(Service()->GetEventBuildingView(), nullptr);
 
     auto* synced = game->Get<MapBuildingSyncSignal>().get();
     building->Level(4);
     synced->Dispatch(building);
     EXPECT_TRUE((*data->BuildingStages)[3].IsCompleted);
-    EXPECT_TRUE(Service()->OpenTimelineTab());
     EXPECT_EQ(OpenedCount(typeid(ITheEventPanelView)), 1);
+    game->RunFrames(10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    EXPECT_TRUE(panel->TimelineShown()) << "opened on its timeline";
+    EXPECT_FALSE(Service()->OpenTimelineTab()) << "the panel took the request";
+    // Stages 1 to 4 completed in a row, of the template's seven items.
+    EXPECT_FLOAT_EQ(panel->TimelineScroll(), 4.0f / 7.0f);
 
-    Service()->OpenTimelineTab(false);
     for (const int level : {0, 8}) {
         building->Level(level);
         synced->Dispatch(building);
@@ -348,6 +358,67 @@ TEST_F(LiveEventGameTest, APurchasePopupAskedForBeforeTheStatusWaitsForIt) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FLOAT_EQ(shown[0]->Price, 4.99f);
     EXPECT_EQ(game->RequestCount("/v1/event/status"), 1u);
+}
+
+// The panel's progress bar by the current day; a day past the table keeps its last value.
+TEST_F(LiveEventGameTest, TheDailyProgressBarFollowsTheDayAndStaysAtItsLastValue) {
+    for (const auto& [day, value] : {std::pair{4, 0.54f}, std::pair{9, 1.0f}}) {
+        SCOPED_TRACE(day);
+        Json event = Json::parse(EventStartingIn(-100, 1000, 2000));
+        event["current_day"] = day;
+        windows.Disconnect();
+        hints.Disconnect();
+        freeBuildings.Disconnect();
+        game = nullptr;
+        Start(false, event.dump());
+        Service()->OpenEventPanel();
+        game->RunFrames(10);
+        auto* panel = game->Find<TheEventPanelView>();
+        ASSERT_NE(panel, nullptr) << game->LogText();
+        EXPECT_FLOAT_EQ(panel->Progress(), value);
+    }
+}
+
+// The last stage: one claim however often it is tapped before the answer, then "/v1/event/finalise",
+// and 3.5 s later the congratulation popup with its message, the panel closed; its claim hides the
+// HUD button and reloads the catalogue.
+TEST_F(LiveEventGameTest, TheLastStagesClaimFinalisesTheEventAndCongratulates) {
+    Json event = Json::parse(EventStartingIn(-6 * 86400 - 100, 86400, 2 * 86400));
+    event["current_day"] = 7;
+    for (int stage = 0; stage < 7; ++stage) {
+        event["building_stage"][stage] = {{"is_completed", true}, {"is_claimed", stage < 6}};
+    }
+    Start(false, event.dump());
+    game->Server().SetEventData(event.dump());
+    Service()->OpenTimelineTab(true);
+    Service()->OpenEventPanel();
+    game->RunFrames(10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    EXPECT_TRUE(panel->TimelineShown());
+    EXPECT_FLOAT_EQ(panel->TimelineScroll(), 1.0f);
+    ASSERT_TRUE(panel->Mark("Stage7", "ClaimButton"));
+    engine::GameObject* claim = panel->Part("Stage7")->FindChild("ClaimButton");
+    ASSERT_TRUE(game->Press(*claim));
+    ASSERT_TRUE(game->Press(*claim)) << "the second tap before the answer";
+    ASSERT_TRUE(game->WaitForRequests("GET", "/v1/event/reward/claim-stage/7", 1)) << game->LogText();
+    ASSERT_TRUE(game->WaitForRequests("GET", "/v1/event/finalise", 1)) << game->LogText();
+    EXPECT_EQ(game->RequestCount("/v1/event/reward/claim-stage/7"), 1u);
+    game->RunFrames(60);
+    EXPECT_TRUE(Shown<CongratsEventFinishSetting>().empty()) << "before the 3.5 s";
+    game->RunFrames(200);
+    const auto congrats = Shown<CongratsEventFinishSetting>();
+    ASSERT_EQ(congrats.size(), 1u);
+    EXPECT_EQ(
+        congrats[0]->Message,
+        LocalizationUtils::LocalizeUI(*game->Get<localization::TranslationTable>(), "EVENTS_CONGRATS_BODY"));
+    game->RunFrames(60);
+    EXPECT_EQ(game->Get<IUIManager>()->GetActiveView(typeid(ITheEventPanelView)), nullptr)
+        << "the panel closed";
+    const std::size_t catalogueLoads = game->RequestCount("/v1/game/building");
+    congrats[0]->OnClaim();
+    EXPECT_FALSE(EventButtonShown());
+    ASSERT_TRUE(game->WaitForRequests("GET", "/v1/game/building", catalogueLoads + 1)) << game->LogText();
 }
 
 }  // namespace live_event_game_tests
