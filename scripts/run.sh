@@ -2,7 +2,7 @@
 # Sets up what is missing, builds the release preset and starts the game. Before the game it starts
 # the local game server in the background on a free loopback port and stops it when the game ends
 # (also on Ctrl-C); `--no-server` skips the server, `--reset-city` has it forget the city it kept for
-# this data folder. Every other argument goes to the game (for
+# this data folder, `--event` has it serve its sample live event. Every other argument goes to the game (for
 # example --frames 600); without --frames the game runs until interrupted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,8 @@ for argument in "$@"; do
         start_server=0
     elif [ "$argument" = "--reset-city" ]; then
         server_args+=(--reset)
+    elif [ "$argument" = "--event" ]; then
+        server_args+=(--event)
     else
         game_args+=("$argument")
     fi

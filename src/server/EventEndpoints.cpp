@@ -5,6 +5,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "store/BaseEventDataJson.h"
+#include "store/liveevent/LiveEventRecordsJson.h"
 
 namespace fd {
 
@@ -61,6 +62,31 @@ void EventEndpoints::PurchaseEventProduct(int productId, int count, std::functio
             }
         },
         CommonErrorCallback());
+}
+
+void EventEndpoints::GetEventFinishedData(std::function<void(FinishEventData)> callback) {
+    constexpr const char* kPath = "/v1/event/status";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync<FinishEventData>(std::move(callback), kPath),
+                                CommonErrorCallback());
+}
+
+void EventEndpoints::ClaimDailyReward(int rewardId, std::function<void()> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt,
+                                "/v1/event/reward/claim/" + std::to_string(rewardId),
+                                answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
+}
+
+void EventEndpoints::ClaimStageReward(int stageId, std::function<void(ClaimStageRewardData)> callback) {
+    std::string path = "/v1/event/reward/claim-stage/" + std::to_string(stageId);
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
+                                ReadAsync<ClaimStageRewardData>(std::move(callback), path),
+                                CommonErrorCallback());
+}
+
+void EventEndpoints::FinalizeEvent(std::function<void()> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/event/finalise",
+                                answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -28,6 +28,10 @@ public:
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
                           std::function<void()> onError) override;
     void PurchaseEventProduct(int productId, int count, std::function<void()> callback) override;
+    void GetEventFinishedData(std::function<void(FinishEventData)> callback) override;
+    void ClaimDailyReward(int rewardId, std::function<void()> callback) override;
+    void ClaimStageReward(int stageId, std::function<void(ClaimStageRewardData)> callback) override;
+    void FinalizeEvent(std::function<void()> callback) override;
 };
 
 }  // namespace fd

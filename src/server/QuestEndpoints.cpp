@@ -276,6 +276,43 @@ void QuestEndpoints::CollectQuest(int questId, Id<IUserCity> cityId,
         CommonErrorCallback(), answers::CityIdHeader(cityId));
 }
 
+void QuestEndpoints::LoadDailyBonusBalanceData(std::function<void(QuestJson)> callback) {
+    jServerRequest->SendRequestHash(
+        RequestMethod::GET, std::nullopt, "/v1/game/daily-bonus",
+        [callback = std::move(callback)](const std::string& answer) {
+            // The bare list of days becomes the member "days"; an empty answer stays empty.
+            const std::string wrapped = answer.empty() ? answer : "{\"days\": " + answer + "}";
+            nlohmann::json json = serialization::ParseJsonOrDiscarded(wrapped);
+            if (!answer.empty() && json.is_discarded()) {
+                return AnswerResult::Failed("the daily bonus days are no JSON");
+            }
+            if (callback) {
+                callback(std::make_shared<const nlohmann::json>(json.is_discarded() ? nlohmann::json()
+                                                                                    : std::move(json)));
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void QuestEndpoints::CollectDailyBonus(int day, std::function<void(AwardActionList)> callback) {
+    const std::string number = std::to_string(day);
+    jServerRequest->SendRequestHash(
+        RequestMethod::PUT, RequestParameters{{"day", number}}, "/v1/quest/daily-bonus/" + number,
+        [this, callback = std::move(callback)](const std::string& answer) {
+            AwardActionList awards;
+            if (AnswerResult read = ReadAwardList(serialization::ParseJsonOrDiscarded(answer), awards);
+                !read.IsOk()) {
+                return read;
+            }
+            if (callback) {
+                callback(std::move(awards));
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
 void QuestEndpoints::CollectQuestsAwards(
     const std::vector<int>& questIds,
     std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)> callback) {

@@ -34,6 +34,8 @@ public:
     void LoadUserAchievementsData(std::function<void(QuestJson)> callback) override;
     void VerifyAchievementUnlocked(int achievementId, std::function<void()> callback) override;
     void TakeAchievementAward(int achievementId, std::function<void(AwardActionList)> callback) override;
+    void LoadDailyBonusBalanceData(std::function<void(QuestJson)> callback) override;
+    void CollectDailyBonus(int day, std::function<void(AwardActionList)> callback) override;
     void ClaimQuestChainReward(int index, QuestChainRewardType chainType,
                                const std::vector<UsedReward>& usedRewards,
                                std::function<void(std::vector<MapObjectData>)> callback) override;

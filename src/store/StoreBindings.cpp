@@ -10,6 +10,7 @@
 #include "store/StoreSignals.h"
 #include "store/ads/AdsService.h"
 #include "store/ads/IAdsService.h"
+#include "store/liveevent/TheEventService.h"
 #include "store/purchases/BankContext.h"
 #include "store/purchases/IapService.h"
 #include "store/purchases/SoftCurrencyBundlesModel.h"
@@ -23,6 +24,7 @@ void StoreBinds(ioc::Context& context) {
     binder.Bind<NetworkUtils>().ToSingleton();
     BindIapService(binder);
     BindAdsService(binder);
+    BindTheEventService(binder);
     binder.Bind<BankContext>().ToSingleton();
     binder.Bind<ISoftCurrencyBundlesModel>().To<SoftCurrencyBundlesModel>().ToSingleton();
     context.GetCommandBinder().Bind<SignalOffersUpdated>().To<DownloadOffersImagesCommand>();
@@ -35,6 +37,8 @@ void StoreBinds(ioc::Context& context) {
     context.GetCommandBinder().BindSignal<SoftCurrencyBoughtSignal>();
     context.GetCommandBinder().BindSignal<SignalShowFxPopup>();
     context.GetCommandBinder().BindSignal<AdsWatchFinishedSignal>();
+    context.GetCommandBinder().BindSignal<SignalPreEventEndHintTrigger>();
+    context.GetCommandBinder().BindSignal<SignalTheEventIsEnds>();
 }
 
 }  // namespace fd

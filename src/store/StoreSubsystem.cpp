@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contracts/store/ITheEventService.h"
 #include "platform/ioc/Context.h"
 #include "store/StoreBindings.h"
 #include "store/ads/IAdsService.h"
@@ -11,9 +12,12 @@ namespace fd {
 namespace {
 // The shops' lots are registered with the store, so their services start first.
 constexpr std::string_view kIapNeeds[] = {"jEnergyService", "jWorkersService"};
+constexpr std::string_view kEventNeeds[] = {"jIapService"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jAdsService", {}, &FindGameService<IAdsService>},
     {"jIapService", kIapNeeds, &FindGameService<IIapService>},
+    // Registers the final product with the store.
+    {"jTheEventService", kEventNeeds, &FindGameService<ITheEventService>},
 };
 void Bind(ioc::Context& context) {
     StoreBinds(context);

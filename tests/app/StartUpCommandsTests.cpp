@@ -14,6 +14,7 @@
 #include "contracts/app/startup/SignalTheEventDataIsLoaded.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/server/IEventBaseDataProvider.h"
+#include "contracts/store/ITheEventService.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/IGameSettings.h"
@@ -58,8 +59,29 @@ public:
         onError = std::move(error);
     }
     void PurchaseEventProduct(int, int, std::function<void()>) override {}
+    void GetEventFinishedData(std::function<void(FinishEventData)>) override {}
+    void ClaimDailyReward(int, std::function<void()>) override {}
+    void ClaimStageReward(int, std::function<void(ClaimStageRewardData)>) override {}
+    void FinalizeEvent(std::function<void()>) override {}
     std::function<void(std::shared_ptr<BaseEventData>)> onSuccess;
     std::function<void()> onError;
+};
+
+// The live event service of a context that binds none of its needs: it hears nothing.
+class IdleEventService final : public ITheEventService {
+public:
+    std::shared_ptr<BaseEventData> EventDataBase() const override { return nullptr; }
+    bool OpenTimelineTab() const override { return false; }
+    void OpenTimelineTab(bool) override {}
+    MapObjectView* GetEventBuildingView() const override { return nullptr; }
+    void OnGettingEventRewardBuilding() override {}
+    void AddReward(const std::vector<WorthData>&, int) override {}
+    void OnDisappearAnimEnds() override {}
+    void OpenEventPanel() override {}
+    bool MainStateOfEvent() const override { return false; }
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
 };
 
 // The command in the game's context, with the server's event data provider replaced.
@@ -69,6 +91,7 @@ protected:
         testing::StartGameContext(context);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<IEventBaseDataProvider>().ToValue(server);
+        binder.Bind<ITheEventService>().ToValue(static_cast<ITheEventService&>(idleService));
         binder.Bind<ChainEnd>().ToValue(end);
         context.GetCommandBinder()
             .Bind<RunSignal>()
@@ -85,6 +108,7 @@ protected:
 
     engine::ScopedLogCapture quiet;
     ScriptedEventServer server;
+    IdleEventService idleService;
     ChainEnd end;
     std::vector<int> loaded;
     FarrowdaleGameContext context;

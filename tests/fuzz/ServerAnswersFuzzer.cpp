@@ -68,6 +68,7 @@
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
 #include "store/BaseEventData.h"
+#include "store/liveevent/LiveEventRecords.h"
 #include "support/CatalogueEntryFakes.h"
 #include "trade/marketplace/MarketplaceModels.h"
 #include "triggers/prompts/PromptData.h"
@@ -233,8 +234,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 138>& Operations() {
-    static const std::array<Operation, 138> operations = {
+const std::array<Operation, 144>& Operations() {
+    static const std::array<Operation, 144> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -265,6 +266,12 @@ const std::array<Operation, 138>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetTimersData([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.LoadLinksConfigData([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetEventBaseData([](const auto&) {}, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.GetEventFinishedData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.ClaimDailyReward(311, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.ClaimStageReward(3, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.FinalizeEvent([] {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadDailyBonusBalanceData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.CollectDailyBonus(3, [](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.SkipTimer(3, 42, false); },
         [](Link& l, std::string_view) { l.communicator.ConfirmTimer(3, 42); },
         [](Link& l, std::string_view) { l.communicator.StartTimer(3, R"({"map_id":42})"); },

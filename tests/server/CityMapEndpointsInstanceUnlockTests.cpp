@@ -45,9 +45,9 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/v1/game/building-instances-unlock");
-    ASSERT_EQ(infos->size(), 15u) << "the well, the terrace, the stone block, the mill, the food supply "
-                                     "building, the trading shop, the intercity road and the lantern have "
-                                     "rows too";
+    ASSERT_EQ(infos->size(), 16u) << "the well, the terrace, the stone block, the mill, the food supply "
+                                     "building, the trading shop, the intercity road, the lantern and the "
+                                     "live event's building have rows too";
     EXPECT_EQ((*infos)[0].BuildingId, 1);
     ASSERT_EQ((*infos)[0].InstancesList.size(), 9u);
     EXPECT_EQ((*infos)[0].InstancesList[8].front().PlayerLevel, 2) << "the ninth house opens later";

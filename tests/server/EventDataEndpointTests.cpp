@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "server/ServerTestDoubles.h"
 #include "store/BaseEventData.h"
+#include "store/liveevent/LiveEventRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,82 @@ TEST_F(EventDataTest, AFailedRequestGoesToTheCommonHandlerOnly) {
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(errorCalls, 0);
     ASSERT_EQ(errors.size(), 1u);
+}
+
+// The event's claims and closing: each a GET of its own path; the claims and the closing call back
+// without reading the answer, a failure reaches only the common handler.
+struct ExchangeCase {
+    const char* name;
+    void (*send)(FacadeUnderTest& communicator, int& calls);
+    const char* url;
+};
+
+class EventExchangeTest : public ServerFixture, public ::testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(EventExchangeTest, SendsItsPathAndCallsBackOnlyOnSuccess) {
+    int calls = 0;
+    GetParam().send(communicator, calls);
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().method, "GET");
+    EXPECT_EQ(transport.Last().url, std::string("https://game.example") + GetParam().url);
+    transport.AnswerLast(200, "not read");
+    DeliverConversions();
+    EXPECT_EQ(calls, 1);
+
+    GetParam().send(communicator, calls);
+    transport.AnswerLast(500, "oops");
+    DeliverConversions();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventExchangeTest,
+                         ::testing::Values(ExchangeCase{"DailyReward",
+                                                        [](FacadeUnderTest& c, int& calls) {
+                                                            c.ClaimDailyReward(311, [&calls] { ++calls; });
+                                                        },
+                                                        "/v1/event/reward/claim/311"},
+                                           ExchangeCase{"Finalise",
+                                                        [](FacadeUnderTest& c, int& calls) {
+                                                            c.FinalizeEvent([&calls] { ++calls; });
+                                                        },
+                                                        "/v1/event/finalise"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EventDataTest, AStageClaimNamesTheStageAndReadsItsRewards) {
+    std::vector<ClaimStageRewardData> claimed;
+    communicator.ClaimStageReward(
+        3, [&claimed](ClaimStageRewardData data) { claimed.push_back(std::move(data)); });
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/event/reward/claim-stage/3");
+    transport.AnswerLast(200, R"({"loot_box_type": 2, "reward": [{"type": 20, "id": 0, "amount": 150}]})");
+    DeliverConversions();
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0].LootBoxType, 2);
+    ASSERT_EQ(claimed[0].Rewards.size(), 1u);
+    EXPECT_EQ(claimed[0].Rewards[0].Type, WorthType::Soft);
+    EXPECT_EQ(claimed[0].Rewards[0].Amount, 150);
+}
+
+TEST_F(EventDataTest, TheStatusNamesTheFinalProduct) {
+    std::vector<FinishEventData> finished;
+    communicator.GetEventFinishedData(
+        [&finished](FinishEventData data) { finished.push_back(std::move(data)); });
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/event/status");
+    transport.AnswerLast(200, R"({"product_id": "fair.final", "day": 7, "price": 4.99})");
+    DeliverConversions();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].ProductStoreId, "fair.final");
+    EXPECT_EQ(finished[0].ProductId(), 100007);
+    EXPECT_FLOAT_EQ(finished[0].Price, 4.99f);
+
+    // An unreadable status calls nothing back; the common handler hears it.
+    communicator.GetEventFinishedData(
+        [&finished](FinishEventData data) { finished.push_back(std::move(data)); });
+    transport.AnswerLast(200, R"({"day": "seventh"})");
+    DeliverConversions();
+    EXPECT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace event_data_endpoint_tests

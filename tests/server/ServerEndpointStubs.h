@@ -168,6 +168,10 @@ public:
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)>,
                           std::function<void()>) override {}
     void PurchaseEventProduct(int, int, std::function<void()>) override {}
+    void GetEventFinishedData(std::function<void(FinishEventData)>) override {}
+    void ClaimDailyReward(int, std::function<void()>) override {}
+    void ClaimStageReward(int, std::function<void(ClaimStageRewardData)>) override {}
+    void FinalizeEvent(std::function<void()>) override {}
 };
 
 template <typename Base = IBuildingEndpoints>
@@ -305,6 +309,8 @@ public:
         const std::vector<int>&,
         std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>)
         override {}
+    void LoadDailyBonusBalanceData(std::function<void(QuestJson)>) override {}
+    void CollectDailyBonus(int, std::function<void(AwardActionList)>) override {}
 };
 
 template <typename Base = IProductionEndpoints>

@@ -23,9 +23,11 @@
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/CityServicesAnswers.h"
+#include "localserver/DailyBonusAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/DropAnswers.h"
 #include "localserver/DropletAnswers.h"
+#include "localserver/EventAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MapContentAnswers.h"
@@ -203,7 +205,6 @@ struct LocalServer::State {
     std::string offerPicture;
     std::vector<std::string> offerPictureRequests;
     Json boosters = Json::array();
-    std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
     // The answer of "/v1/user/migration/reward"; three empty lists unless a test sets one.
     std::string migrationRewards = Json{
@@ -236,6 +237,8 @@ struct LocalServer::State {
     ShipAnswers shipAnswers;
     SoukAnswers soukAnswers;
     StoreAnswers storeAnswers;
+    EventAnswers eventAnswers;
+    DailyBonusAnswers dailyBonusAnswers;
     MapContentAnswers mapContentAnswers;
     Routes routes;
     int nextTimerId = 1;
@@ -387,6 +390,12 @@ struct LocalServer::State {
         }
         if (!promptAnswers.Load(dir.string(), lastError)) {
             return false;
+        }
+        if (!eventAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (options.event) {
+            eventAnswers.Enable();
         }
         if (!dropletAnswers.Load(dir.string(), lastError)) {
             return false;
@@ -624,6 +633,9 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
+        eventAnswers.Register(routes, [this] { return Now(); });
+        dailyBonusAnswers.Register(
+            routes, profile, [this] { return balances["/v1/game/daily-bonus"]; }, [this] { return Now(); });
         // A building an orb or a gift bubble places counts as built: its placing experience, as
         // the player gains it when it lands.
         orbAnswers.Register(
@@ -1499,8 +1511,6 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             text = boosters.dump();
             changes = true;
         }
-    } else if (path == "/v1/event" && isGet) {
-        text = eventData;
     } else if (path == "/v1/notification/reward" && isGet) {
         text = Json{{"id", 0}, {"action", ""}, {"title", ""}, {"text", ""}, {"data", Json::array()}}.dump();
     } else if (path == "/v1/user/transition" && isGet) {
@@ -1926,7 +1936,12 @@ bool LocalServer::SetWorkersData(const std::string& json) {
 
 void LocalServer::SetEventData(std::string json) {
     const std::lock_guard lock(m_state->mutex);
-    m_state->eventData = std::move(json);
+    m_state->eventAnswers.SetText(std::move(json));
+}
+
+int LocalServer::EventFinalisations() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->eventAnswers.Finalised();
 }
 
 void LocalServer::SetCars(std::string json) {

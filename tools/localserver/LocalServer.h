@@ -93,6 +93,8 @@ public:
         std::string stateDir;
         // Deletes the kept changes at the start: the sample city again.
         bool resetState = false;
+        // Serves the live event of "event.json" (see EventAnswers) instead of none.
+        bool event = false;
         // Where the lines about the kept state go (restored, set aside, cannot write): standard
         // error when unset. Called on the server's threads, under its lock.
         std::function<void(const std::string& line)> report;
@@ -188,8 +190,11 @@ public:
     // "duration", "type"}, in place of those of "profile.json"; call it once the server has
     // started. False, changing nothing, for a text that is no JSON list.
     bool SetWorkersData(const std::string& json);
-    // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
+    // The answer of GET "/v1/event", the live event; "[]" (no event) until set, or the event of
+    // "event.json" with the option `event`.
     void SetEventData(std::string json);
+    // How many times GET "/v1/event/finalise" was asked.
+    int EventFinalisations() const;
     // The answer of GET "/v1/game/car", the cars of the city's roads; "car.json" of the data folder
     // until set.
     void SetCars(std::string json);

@@ -1,6 +1,6 @@
 // The local game server as a program:
 // `localserver [--port N] [--data DIR] [--state DIR [--reset]] [--delay-ms N] [--keep-alive]
-// [--wait-seconds N] [--scale N]`.
+// [--wait-seconds N] [--scale N] [--event]`.
 // It prints "listening on <address>" once it accepts requests and runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -36,7 +36,7 @@ bool ParseNumber(std::string_view text, long minimum, long maximum, long& out) {
 
 int Usage() {
     std::cerr << "usage: localserver [--port N] [--data DIR] [--state DIR [--reset]] [--delay-ms N]\n"
-                 "                   [--keep-alive] [--wait-seconds N] [--scale N]\n"
+                 "                   [--keep-alive] [--wait-seconds N] [--scale N] [--event]\n"
                  "  --port N      loopback port to listen on (0 or absent: a free one)\n"
                  "  --data DIR    folder with the sample balance, profile and timers (read only)\n"
                  "  --state DIR   keep every answered change in DIR/city-state.json and serve the\n"
@@ -48,7 +48,8 @@ int Usage() {
                  "  --wait-seconds N  close a connection that sends no request for N seconds\n"
                  "                (default 5, or 1 between the requests of a kept connection)\n"
                  "  --scale N     serve the sample city grown N times (1 to 1000): each sector map\n"
-                 "                holds its objects and N - 1 copies of them\n";
+                 "                holds its objects and N - 1 copies of them\n"
+                 "  --event       serve the live event of event.json (started two days ago)\n";
     return 2;
 }
 
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
             options.stateDir = argv[++i];
         } else if (argument == "--reset") {
             options.resetState = true;
+        } else if (argument == "--event") {
+            options.event = true;
         } else if (argument == "--scale" && hasValue &&
                    ParseNumber(argv[i + 1], 1, fd::localserver::ScaledCity::kMaxFactor, number)) {
             options.cityScale = static_cast<int>(number);

@@ -146,11 +146,12 @@ struct GlobalMapPlace {
     int id;
     engine::Vector3 position;
 };
-constexpr std::array<GlobalMapPlace, 4> kGlobalBuildingMarkers = {{
+constexpr std::array<GlobalMapPlace, 5> kGlobalBuildingMarkers = {{
     {70, {-10.0f, 0.0f, 8.0f}},
     {71, {-10.0f, 0.0f, 24.0f}},
     {12, {-4.0f, 0.0f, 16.0f}},
     {84, {-5.0f, 0.0f, 19.0f}},
+    {90, {2.0f, 0.0f, 16.0f}},
 }};
 constexpr std::array<GlobalMapPlace, 2> kShipPlaces = {{
     {1, {-1.0f, 0.0f, 23.0f}},

@@ -4,12 +4,14 @@
 
 #include "contracts/app/startup/SignalTheEventDataIsLoaded.h"
 #include "contracts/server/IEventBaseDataProvider.h"
+#include "contracts/store/ITheEventService.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
 
 void LoadTheEventDataCommand::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jSignalTheEventDataIsLoaded);
+    in.IfBound(jTheEventService);
 }
 
 void LoadTheEventDataCommand::Execute() {

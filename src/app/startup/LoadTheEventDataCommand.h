@@ -9,6 +9,7 @@ class Injector;
 }
 
 class IEventBaseDataProvider;
+class ITheEventService;
 class SignalTheEventDataIsLoaded;
 
 // Start-up step: loads the live event's base data. With a running event it dispatches
@@ -22,6 +23,8 @@ public:
 
     IEventBaseDataProvider* jServerCommunicator = nullptr;
     SignalTheEventDataIsLoaded* jSignalTheEventDataIsLoaded = nullptr;
+    // Made before the data is dispatched, so that the live event service hears it.
+    ITheEventService* jTheEventService = nullptr;
 
 private:
     bool m_done = false;

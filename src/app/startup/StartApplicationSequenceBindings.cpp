@@ -8,6 +8,7 @@
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/MaintenanceModel.h"
+#include "app/startup/MapDataReloader.h"
 #include "app/startup/PostLoadingActions.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalLoadCityMapSequence.h"
@@ -17,6 +18,7 @@
 #include "contracts/app/startup/AuthorizationSuccessSignal.h"
 #include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "contracts/app/startup/IMapDataReloader.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/app/startup/SignalGameInitialized.h"
 #include "contracts/app/startup/SignalTheEventDataIsLoaded.h"
@@ -34,6 +36,8 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
         .To<GameLoadingModel>()
         .ToSingleton();
     context.GetInjectionBinder().Bind<IMaintenanceModel>().To<MaintenanceModel>().ToSingleton();
+    // The live event's catalogue reload after its end.
+    context.GetInjectionBinder().Bind<IMapDataReloader>().To<MapDataReloader>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
     BindPostLoadingActions(commands);

@@ -5,6 +5,7 @@
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/DecorationBuildFocus.h"
 #include "city/mapobjects/DecorationMapObject.h"
+#include "city/mapobjects/EventBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/HighwayRoad.h"
 #include "city/mapobjects/MMapObject.h"
@@ -47,6 +48,11 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<INonPlayableBuilding>().To<NonPlayableBuilding>();
     binder.Bind<IFoodSupplyBuilding>().To<FoodSupplyBuilding>();
     ConverterIMapObject::RegisterKind<IFoodSupplyBuilding>(binder, MapObjectintTypes::FoodSupply);
+    // The live event's building and its trophy.
+    binder.Bind<IEventBuilding>().To<EventBuilding>();
+    ConverterIMapObject::RegisterKind<IEventBuilding>(binder, MapObjectintTypes::EventBuilding);
+    binder.Bind<IEventBuildingReward>().To<EventBuildingReward>();
+    ConverterIMapObject::RegisterKind<IEventBuildingReward>(binder, MapObjectintTypes::EventBuildingReward);
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();

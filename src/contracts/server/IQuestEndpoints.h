@@ -78,6 +78,12 @@ public:
         const std::vector<int>& questIds,
         std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>
             callback) = 0;
+    // GET "/v1/game/daily-bonus" on the ETag-cached route: the server's list of days, handed on
+    // as the object {"days": <list>} (an empty answer as it is: null).
+    virtual void LoadDailyBonusBalanceData(std::function<void(QuestJson)> callback) = 0;
+    // PUT "/v1/quest/daily-bonus/<day>" with "day", on the ETag-cached route; the answer is read at
+    // once as award actions (not yet initialised), none when it is no list.
+    virtual void CollectDailyBonus(int day, std::function<void(AwardActionList)> callback) = 0;
 };
 
 }  // namespace fd

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "contracts/store/ITheEventService.h"
 #include "contracts/store/IWorkersShopPanelView.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
@@ -16,6 +17,8 @@
 #include "store/panels/BankView.h"
 #include "store/panels/ShopPanelMediators.h"
 #include "store/panels/ShopPanelViews.h"
+#include "store/panels/TheEventMediator.h"
+#include "store/panels/TheEventPanelView.h"
 #include "ui/framework/UIMediatorContainer.h"
 
 namespace fd {
@@ -25,7 +28,8 @@ void RegisterTemplates(assets::TemplateRegistry& registry) {
     for (const auto& [key, build] :
          {std::pair{ioc::ShortTypeName(typeid(IBankView)), &BuildBankPanel},
           std::pair{ioc::ShortTypeName(typeid(IWorkersShopPanelView)), &BuildWorkersShopPanel},
-          std::pair{ioc::ShortTypeName(typeid(IEnergyShopPanelView)), &BuildEnergyShopPanel}}) {
+          std::pair{ioc::ShortTypeName(typeid(IEnergyShopPanelView)), &BuildEnergyShopPanel},
+          std::pair{ioc::ShortTypeName(typeid(ITheEventPanelView)), &BuildTheEventPanel}}) {
         if (!registry.Has(key)) {
             registry.Register(key, build);
         }
@@ -37,6 +41,7 @@ void Bind(ioc::Context& context) {
     mediation.Bind<UIMediatorContainer>().To<BankMediator>();
     mediation.Bind<UIMediatorContainer>().To<WorkersShopPanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<EnergyShopPanelMediator>();
+    mediation.Bind<UIMediatorContainer>().To<TheEventMediator>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/DecorationMapObject.h"
+#include "city/mapobjects/EventBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/HighwayRoad.h"
 #include "city/mapobjects/MMapObject.h"
@@ -85,6 +86,8 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::CityHall: return typeid(object) == typeid(CastleBuilding);
         case MapObjectintTypes::Seaport: return typeid(object) == typeid(SeaportBuilding);
         case MapObjectintTypes::RuinMapObject: return typeid(object) == typeid(RuinMapObject);
+        case MapObjectintTypes::EventBuilding: return typeid(object) == typeid(EventBuilding);
+        case MapObjectintTypes::EventBuildingReward: return typeid(object) == typeid(EventBuildingReward);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -119,6 +122,8 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Seaport:
         case MapObjectintTypes::RuinMapObject:
         case MapObjectintTypes::RockMapObject:
+        case MapObjectintTypes::EventBuilding:
+        case MapObjectintTypes::EventBuildingReward:
         case MapObjectintTypes::IntercityRoad: return false;
         default: return true;
     }

@@ -110,9 +110,9 @@ TEST(CityMapLoadGameTest, TheStartLoadBuildsTheSampleCity) {
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->UserCityId(), city->Id());
     EXPECT_EQ(global->BusinessSectorId().Value(), 0);
-    EXPECT_EQ(global->GetMapObjects().size(), 5u)
+    EXPECT_EQ(global->GetMapObjects().size(), 6u)
         << "its initialisation keeps one of the three warehouses, beside the castle, the seaport, the "
-           "trading shop and the intercity road";
+           "trading shop, the intercity road and the live event's building";
 
     // The adornments: the town's tiles and walls and the industry's wall, on the maps at their cells.
     const ICityMap& town = *city->CityMaps()[0];

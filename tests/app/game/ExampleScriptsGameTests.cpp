@@ -51,6 +51,7 @@
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/RewardBoxPopupSettings.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -72,6 +73,7 @@
 #include "quests/IQuestsService.h"
 #include "quests/IUserAchievementsData.h"
 #include "store/StoreSignals.h"
+#include "store/panels/TheEventPanelView.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/DraggableUpgradeItem.h"
@@ -139,6 +141,7 @@ protected:
             options.rebind = rebind;
         }
         options.server.cityScale = cityScale;
+        options.server.event = serverEvent;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         if (!workersData.empty()) {
@@ -256,6 +259,8 @@ protected:
     std::function<void(FarrowdaleGameContext&)> rebind;
     // The sample city grown this many times by the server.
     int cityScale = 1;
+    // The server serves its sample live event ("--event").
+    bool serverEvent = false;
     // The player's "workers_data" on the server instead of the sample's, when set.
     std::string workersData;
     // Channels a script's test reads beside the fixture's own (as its run's options add them).
@@ -718,6 +723,59 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kLevelGoalCoins) << "paid once";
     EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
+}
+
+// The live event panel from the HUD's event button (server --event, day 3, day 1's common reward
+// collected): day 2's common reward is the one that glows; its claim is sent once, the coins are
+// granted once, one reward box shows, and day 3 then glows.
+TEST_F(ExampleScriptsGameTest, ClaimEventRewardClaimsDayTwosCommonRewardOnce) {
+    serverEvent = true;
+    const auto claims = [&] { return Sent("GET", "/v1/event/reward/claim/102"); };
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed TheEventButton")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("claim-event-reward.txt",
+                                      [&] { return !claims().empty() && claims().back().status != 0; }));
+    game->RunFrames(10);
+    ASSERT_EQ(claims().size(), 1u) << game->LogText();
+    EXPECT_EQ(claims().front().status, 200);
+    ASSERT_GE(coinsBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + 150) << "granted once";
+    EXPECT_TRUE(game->Get<IPopupManager>()->IsPopupActive<RewardBoxPopupSettings>());
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Mark("Common2", "Check"));
+    EXPECT_FALSE(panel->Mark("Common2", "Glow"));
+    EXPECT_TRUE(panel->Mark("Common3", "Glow"));
+    EXPECT_TRUE(panel->Mark("Common1", "Check"));
+}
+
+// The live event panel's timeline (server --event: stages 1 and 2 claimed, 3 completed): stage
+// 3's claim is sent once, its rewards granted, and the stage shows its check mark.
+TEST_F(ExampleScriptsGameTest, ClaimEventStageClaimsStageThreeOnce) {
+    serverEvent = true;
+    const auto claims = [&] { return Sent("GET", "/v1/event/reward/claim-stage/3"); };
+    int bricksBefore = -1;
+    eachFrame = [&] {
+        if (bricksBefore < 0 && game->Logged("Scripted input: pressed TheEventButton")) {
+            bricksBefore = game->Get<IPlayerResources>()->BrickCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("claim-event-stage.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    game->RunFrames(10);
+    ASSERT_EQ(claims().size(), 1u) << game->LogText();
+    EXPECT_EQ(claims().front().status, 200);
+    ASSERT_GE(bricksBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->BrickCurrency(), bricksBefore + 10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Mark("Stage3", "Check"));
+    EXPECT_FALSE(panel->Mark("Stage3", "ClaimButton"));
+    EXPECT_EQ(game->RequestCount("/v1/event/finalise"), 0u);
 }
 
 // The quests panel from the HUD: the weekly step 0 is claimed ("type" weekly, no used rewards; the

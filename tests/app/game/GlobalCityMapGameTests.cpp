@@ -48,15 +48,16 @@ namespace global_city_map_game_tests {
 using fd::testing::WholeGame;
 
 // The sample's global map: three warehouses of type 27 (no marker), the castle 70 (map id 10), the
-// seaport 71 (map id 11), the trading shop 12 (map id 12) and the intercity road 84 (map id 13),
-// each at its marker of the game scene.
+// seaport 71 (map id 11), the trading shop 12 (map id 12), the intercity road 84 (map id 13) and the
+// live event's building 90 (map id 14), each at its marker of the game scene.
 constexpr int kCastleType = 70;
 constexpr int kSeaportType = 71;
 constexpr int kTradingShopType = 12;
 constexpr int kWarehouseType = 27;
 constexpr int kIntercityRoadType = 84;
 constexpr int kIntercityRoad = 13;
-constexpr std::size_t kPlacedViews = 4;
+constexpr int kEventBuildingType = 90;
+constexpr std::size_t kPlacedViews = 5;
 
 class GlobalCityMapGameTest : public ::testing::Test {
 protected:
@@ -83,13 +84,13 @@ protected:
     GlobalCityMapView* view = nullptr;
 };
 
-// The castle, the seaport, the trading shop and the intercity road stand at their markers, turned as the
+// The castle, the seaport, the trading shop, the intercity road and the event building stand at their markers, turned as the
 // global map turns its views and numbered in depth; the warehouses' type has no marker and gets no view,
 // without a complaint.
 TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
     ASSERT_EQ(view->Objects().size(), kPlacedViews) << game->LogText();
     std::vector<float> depths;
-    for (const int type : {kCastleType, kSeaportType, kTradingShopType, kIntercityRoadType}) {
+    for (const int type : {kCastleType, kSeaportType, kTradingShopType, kIntercityRoadType, kEventBuildingType}) {
         AGlobalCityBuildingView* shown = view->GetView(Id_IMapObjectType(type));
         ASSERT_NE(shown, nullptr) << type;
         const engine::Vector3 marker = Marker(type);

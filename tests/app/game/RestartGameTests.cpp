@@ -295,8 +295,12 @@ std::vector<std::string> ExampleScripts() {
     std::vector<std::string> names;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(FD_SCRIPTS_DIR) / "input")) {
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") {
-            names.push_back(entry.path().filename().string());
+        // The live event's scripts play an event whose phase the device's clock decides, dated by
+        // the server's; this test pins the server's clock far from the device's, so they are played
+        // by their own whole-game tests only.
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && entry.path().extension() == ".txt" && !name.starts_with("claim-event")) {
+            names.push_back(name);
         }
     }
     std::sort(names.begin(), names.end());

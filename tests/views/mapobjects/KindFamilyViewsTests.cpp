@@ -313,6 +313,7 @@ TEST_F(KindFamilyViewTest, AQuestHighlightSwitchedOffFallsBackToTheLockedSectorR
 class FakeEventBuilding final : public test::KindModelState, public IEventBuilding {
 public:
     FakeEventBuilding() { typeId = 75; }
+    using IEventBuilding::ReadyToUpgrade;
     bool ReadyToUpgrade() const override { return ready; }
     bool CanBeUpgraded() const override { return upgradable; }
     bool ready = false;
