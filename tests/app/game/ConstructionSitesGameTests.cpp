@@ -53,11 +53,13 @@ MapObjectView* ViewOf(CityMapView& town, long long mapId) {
     return nullptr;
 }
 
-// The mediators of its class the site got: one from its first wake, none from later pops.
+// The mediators of its class the site got on its own object (a clone's, not its template's): one
+// from its first wake, none from later pops.
 std::size_t ConstractMediatorsOf(const BuildingSiteView& site) {
     std::size_t count = 0;
     for (ioc::Mediator* mediator : site.Mediators()) {
-        count += dynamic_cast<ConstractAnimationMediator*>(mediator) != nullptr ? 1 : 0;
+        const bool own = &mediator->GetGameObject() == &site.GetGameObject();
+        count += own && dynamic_cast<ConstractAnimationMediator*>(mediator) != nullptr ? 1 : 0;
     }
     return count;
 }
