@@ -11,42 +11,47 @@ constexpr const char* kDestroyedWarning = "Can't get gameObject, seems to object
 
 }  // namespace
 
-engine::GameObject* GameObjectPullable::CacheGameObject() {
+template <typename Base>
+engine::GameObject* BasicGameObjectPullable<Base>::CacheGameObject() {
     if (!m_cached) {
         m_cached = true;
-        m_cacheGameObject = &GetGameObject();
+        m_cacheGameObject = &this->GetGameObject();
     }
     return m_cacheGameObject.Get();
 }
 
-IPullableObject* GameObjectPullable::CloneObject() {
+template <typename Base>
+IPullableObject* BasicGameObjectPullable<Base>::CloneObject() {
     if (CacheGameObject() == nullptr) {
         return nullptr;
     }
-    return dynamic_cast<GameObjectPullable*>(pools::internal::CloneOwnerOf(*this));
+    return dynamic_cast<BasicGameObjectPullable*>(pools::internal::CloneOwnerOf(*this));
 }
 
-void GameObjectPullable::OnPop() {
+template <typename Base>
+void BasicGameObjectPullable<Base>::OnPop() {
     engine::GameObject* owner = CacheGameObject();
     if (owner == nullptr) {
         engine::Log::Warning(kDestroyedWarning);
         return;
     }
-    SetEnabled(true);
+    this->SetEnabled(true);
     owner->SetActive(true);
 }
 
-void GameObjectPullable::OnPush() {
+template <typename Base>
+void BasicGameObjectPullable<Base>::OnPush() {
     engine::GameObject* owner = CacheGameObject();
     if (owner == nullptr) {
         engine::Log::Warning(kDestroyedWarning);
         return;
     }
-    SetEnabled(false);
+    this->SetEnabled(false);
     owner->SetActive(false);
 }
 
-void GameObjectPullable::FreeObject() {
+template <typename Base>
+void BasicGameObjectPullable<Base>::FreeObject() {
     if (m_pullSource != nullptr) {
         m_pullSource->PushInstance(this);
     } else {
@@ -54,8 +59,12 @@ void GameObjectPullable::FreeObject() {
     }
 }
 
-void GameObjectPullable::DestroyObject() {
+template <typename Base>
+void BasicGameObjectPullable<Base>::DestroyObject() {
     engine::Destroy(CacheGameObject());
 }
+
+template class BasicGameObjectPullable<engine::Component>;
+template class BasicGameObjectPullable<ioc::View>;
 
 }  // namespace fd

@@ -3,12 +3,15 @@
 #include "contracts/store/EventBuildingSignals.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/MediationBinder.h"
 #include "views/mapobjects/ViewComponentBindings.h"
+#include "views/mapobjects/components/BuildingSiteView.h"
 
 namespace fd {
 namespace {
 void Bind(ioc::Context& context) {
     BindViewComponents(context.GetInjectionBinder());
+    context.GetMediationBinder().Bind<BuildingSiteView>().To<ConstractAnimationMediator>();
     // The event building's signals, until the live event service binds them.
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::BindSignalOnce<SignalOpenUpgradeWindowEventBuilding>(binder);

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
+#include "platform/ioc/View.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlacedBuildingGame.h"
@@ -51,9 +53,21 @@ MapObjectView* ViewOf(CityMapView& town, long long mapId) {
     return nullptr;
 }
 
+// The mediators of its class the site got on its own object (a clone's, not its template's): one
+// from its first wake, none from later pops.
+std::size_t ConstractMediatorsOf(const BuildingSiteView& site) {
+    std::size_t count = 0;
+    for (ioc::Mediator* mediator : site.Mediators()) {
+        const bool own = &mediator->GetGameObject() == &site.GetGameObject();
+        count += own && dynamic_cast<ConstractAnimationMediator*>(mediator) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
 // The game's containers loaded their site and box templates at the start; the house mid-build shows
 // its site from its view's initialisation instead of its own sprite, roads and finished buildings
-// show none; the finish frees the site back to its pool and the next build start reuses it.
+// show none; the finish frees the site back to its pool and the next build start reuses it. A site
+// is a view of the context with one mediator, kept through its reuse.
 TEST(ConstructionSitesGameTest, TheHouseMidBuildShowsItsSiteUntilTheFinish) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -78,6 +92,8 @@ TEST(ConstructionSitesGameTest, TheHouseMidBuildShowsItsSiteUntilTheFinish) {
     ASSERT_NE(site, nullptr) << "shown from the view's initialisation";
     EXPECT_TRUE(site->GetGameObject().IsChildOf(house->GetGameObject()));
     EXPECT_TRUE(site->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(site->IsRegistered());
+    EXPECT_EQ(ConstractMediatorsOf(*site), 1u);
     EXPECT_FALSE(house->SpriteRenderer()->IsEnabled());
     // The sample's plain house has no sprite collider of its own; where a view has one, it takes the
     // site's outline (the components' unit tests).
@@ -110,6 +126,7 @@ TEST(ConstructionSitesGameTest, TheHouseMidBuildShowsItsSiteUntilTheFinish) {
     EXPECT_TRUE(house->SpriteRenderer()->IsEnabled());
     model->EventOnMapObjectBuildStarted().Dispatch(*model);
     EXPECT_EQ(component->ConstructView(), site) << "the freed site is reused";
+    EXPECT_EQ(ConstractMediatorsOf(*site), 1u) << "a reused site is not mediated again";
 }
 
 // A merged dwelling in the game: its timer's start shows a site, its end the reward box at once and

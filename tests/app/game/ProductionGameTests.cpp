@@ -20,6 +20,7 @@
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/IClockEnvironment.h"
+#include "core/pools/VantorPool.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -464,6 +465,33 @@ TEST_F(ProductionViewsGameTest, AFullWarehouseShowsTheHintAndThePanelHidesTheIco
     EXPECT_TRUE(root->ActiveSelf());
     game->RunFrames(150);
     EXPECT_EQ(canvas->HintsOverObjectsInUse(), 0u) << "the hint went back by itself";
+}
+
+// The icons come from the game's one ready products pool: one shown is not handed out again, and
+// the building's view going (its disposal, as when the building is removed) gives its icon back
+// hidden, without its slots and target, so the next building that takes it starts clean.
+TEST_F(ProductionViewsGameTest, ARemovedBuildingGivesItsIconsBackToTheSharedPool) {
+    const auto pool =
+        std::dynamic_pointer_cast<VantorPool<ReadyProductView>>(game->Get<IVantorPool<ReadyProductView>>());
+    ASSERT_NE(pool, nullptr);
+    ASSERT_TRUE(TwoStonesReady()) << game->LogText();
+    ReadyProductView* icon = StoneIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(pool->IsInUse(icon));
+    const std::shared_ptr<ReadyProductView> other = pool->Pop();
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other.get(), icon) << "a shown icon is not lent twice";
+    pool->Push(other.get());
+
+    view->Dispose();
+    EXPECT_FALSE(pool->IsInUse(icon));
+    EXPECT_FALSE(icon->GetGameObject().ActiveSelf()) << "a removed building's icon is hidden";
+    EXPECT_EQ(icon->SlotCount(), 0u);
+    EXPECT_EQ(icon->TargetView(), nullptr);
+    EXPECT_EQ(pool->InUseCount(), 0u);
+    const std::shared_ptr<ReadyProductView> reused = pool->Pop();
+    EXPECT_EQ(reused.get(), icon) << "the icon given back last is the next one lent";
+    pool->Push(reused.get());
 }
 
 }  // namespace fd::test::production_game_tests

@@ -438,7 +438,7 @@ const std::vector<CensusEntry>& CensusEntries() {
         FD_CENSUS_KEY(IQuestsBuilding),
         FD_CENSUS_KEY(ITradingShopBuilding),
         FD_CENSUS_KEY(IIntercityRoad),
-        FD_CENSUS_KEY(BuildingSiteView),
+        FD_CENSUS_VIEW(BuildingSiteView),
         FD_CENSUS_KEY(MapCharacterConnectSignal),
         FD_CENSUS_KEY(SignalOnDialogBuildingAttentionTap),
         FD_CENSUS_KEY(SignalShowBubble),

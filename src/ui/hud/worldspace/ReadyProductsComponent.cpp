@@ -61,14 +61,11 @@ constexpr std::array<Vector3F, ReadyProductsComponent::kProductItemPositionCount
 
 ReadyProductsComponent::ReadyProductsComponent() = default;
 
-ReadyProductsComponent::~ReadyProductsComponent() {
-    if (m_readyProductsPool != nullptr) {
-        m_readyProductsPool->Dispose();
-    }
-}
+// The icons still out at the game's end are scene objects of the canvas and go with it.
+ReadyProductsComponent::~ReadyProductsComponent() = default;
 
 void ReadyProductsComponent::Inject(ioc::Injector& in) {
-    in(jWorldSpaceCanvas)(jPlayerProfile)(jApplyFilterToReadyProducts)(jSignalOnConstructControllerChangeState)(jConstructionController)(jGameCameraModel)(jEditModeService)(jSoundManager)(jTranslationTable)
+    in(jWorldSpaceCanvas)(jPlayerProfile)(jApplyFilterToReadyProducts)(jSignalOnConstructControllerChangeState)(jConstructionController)(jGameCameraModel)(jEditModeService)(jSoundManager)(jTranslationTable)(jReadyProductsPool)
         .IfBound(jIconProvider);
 }
 
@@ -90,9 +87,11 @@ void ReadyProductsComponent::InitializeComponent(MapObjectView& target) {
         return;
     }
     m_isProducePanelAllowToShow = true;
-    m_readyProductsPool = std::make_unique<VantorPool<ReadyProductView>>();
-    if (ReadyProductView* prefab = jWorldSpaceCanvas->ReadyProductViewPrefab()) {
-        m_readyProductsPool->InstanceProvider(std::make_shared<PrefabInstanceProvider>(*prefab));
+    m_readyProductsPool = jReadyProductsPool;
+    if (m_readyProductsPool->InstanceProvider() == nullptr) {
+        if (ReadyProductView* prefab = jWorldSpaceCanvas->ReadyProductViewPrefab()) {
+            m_readyProductsPool->InstanceProvider(std::make_shared<PrefabInstanceProvider>(*prefab));
+        }
     }
     m_events += m_productionBuilding->OnConfirmFinishProduction().AddListener(
         [this](const std::shared_ptr<IProduceSlot>& slot, const std::shared_ptr<IProducingItemData>& item) {
@@ -234,10 +233,13 @@ void ReadyProductsComponent::OnBecameEmpty(int productId) {
 void ReadyProductsComponent::DisposeComponent() {
     MapObjectViewComponent::DisposeComponent();
     m_iconEvents.clear();
+    // The icons go back hidden and without their slots, for the next building to take.
     if (m_readyProductsPool != nullptr) {
-        m_readyProductsPool->Dispose();
-        m_readyProductsPool.reset();
+        for (const auto& [productId, view] : m_readyViews) {
+            m_readyProductsPool->Push(view);
+        }
     }
+    m_readyProductsPool = nullptr;
     m_grayscaleEffectDisposable.Dispose();
     m_readyViews.clear();
     m_events.DisconnectAll();

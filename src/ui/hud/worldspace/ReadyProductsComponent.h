@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "core/pools/VantorPool.h"
+#include "core/pools/IVantorPool.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
@@ -37,9 +37,10 @@ class SignalOnConstructControllerChangeState;
 // counting the slots of that product ("x2"); a tap ships the slot with the least time left into the
 // warehouse, or shows "BUILDING_HINT_WAREHOUSE_FULL" over the building when it cannot take the
 // amount. The icons hide in build mode, in edit mode and while the building's production panel is
-// open. The icons are clones of the world-space canvas's template, pooled by the component and
-// destroyed when it is disposed. A model that is no production building leaves it inert. Main
-// thread only.
+// open. The icons are clones of the world-space canvas's template, taken from the one ready
+// products pool of the game (IVantorPool<ReadyProductView>, given the template at its first use)
+// and given back to it, hidden, when the component is disposed; the pool is the context's, which
+// alone disposes it. A model that is no production building leaves it inert. Main thread only.
 class ReadyProductsComponent final : public MapObjectViewComponent {
 public:
     static constexpr const char* Key = "ReadyProductsComponent";
@@ -77,6 +78,7 @@ public:
     ISoundManager* jSoundManager = nullptr;                                                     // not owned
     localization::TranslationTable* jTranslationTable = nullptr;                                // not owned
     IIconProvider* jIconProvider = nullptr;  // not owned; when bound: the products' icons
+    IVantorPool<ReadyProductView>* jReadyProductsPool = nullptr;  // not owned
 
 private:
     void OnSlotShipped(const std::shared_ptr<IProduceSlot>& slot,
@@ -84,7 +86,8 @@ private:
     void OnProduceSlotClick(const std::shared_ptr<IProduceSlot>& slot, MapObjectView* targetView);
     void OnBecameEmpty(int productId);
 
-    std::unique_ptr<VantorPool<ReadyProductView>> m_readyProductsPool;
+    // The pool, while the component serves a production building.
+    IVantorPool<ReadyProductView>* m_readyProductsPool = nullptr;
     std::map<int, ReadyProductView*> m_readyViews;
     // The connections to each icon's two events, by product id.
     std::map<int, signals::ConnectionGroup> m_iconEvents;

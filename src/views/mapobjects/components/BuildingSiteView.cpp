@@ -35,6 +35,7 @@ void BuildingSiteView::OnCloned(const engine::CloneMap& clones) {
 }
 
 void BuildingSiteView::Awake() {
+    GameObjectPullableView::Awake();
     if (IdleMaterial == nullptr && _spriteRenderer != nullptr) {
         IdleMaterial = _spriteRenderer->SharedMaterial();
     }
@@ -135,7 +136,7 @@ void BuildingSiteView::SetMaterialToAllSprites(const engine::MaterialPtr& materi
 
 void BuildingSiteView::OnPush() {
     SetMaterialToAllSprites(IdleMaterial);
-    GameObjectPullable::OnPush();
+    GameObjectPullableView::OnPush();
     if (engine::GameObject* site = CacheGameObject()) {
         site->SetParent(nullptr, true);
     }

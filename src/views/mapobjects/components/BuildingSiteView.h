@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
+#include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -26,8 +27,9 @@ class MapObjectView;
 // A construction site or a reward box: a pooled scene object cloned from a template of one building
 // width (ViewSize), shown over a map object view instead of its own sprite. Popped it switches on;
 // pushed it gets its resting material back, switches off, leaves its parent and forgets its view.
-// Main thread only.
-class BuildingSiteView final : public engine::CloneableComponent<BuildingSiteView, GameObjectPullable> {
+// A view of the context: each clone registers once, when it first wakes, and gets its
+// ConstractAnimationMediator; its pops and pushes do not register again. Main thread only.
+class BuildingSiteView final : public engine::CloneableComponent<BuildingSiteView, GameObjectPullableView> {
 public:
     // The animator triggers of a site over a building that has not started (Idle) or is being built.
     static constexpr const char* kWorkTrigger = "Work";
@@ -78,5 +80,9 @@ private:
     engine::ObjectRef<engine::Animator> m_animator;
     MapObjectView* m_target = nullptr;  // not owned
 };
+
+// The mediator of the construction sites and reward boxes: they are mediated, and nothing is done
+// on their behalf.
+class ConstractAnimationMediator final : public ioc::Mediator {};
 
 }  // namespace fd
