@@ -118,8 +118,9 @@ struct DrawList {
 // through the canvas's camera (left out when wholly off the screen), then the screen canvases'. Disabled
 // canvases and components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and
 // graphics clipped out entirely by their masks contribute nothing. Reads the scene only: the
-// running sprite renderers and canvases (SpriteRenderer::Running, Canvas::Running) and the trees
-// of the root canvases, never every object of the scene.
+// running sprite renderers near the screen (kept in buckets of the camera's view plane as they
+// start, stop, move and change shape), the running canvases (Canvas::Running) and the trees of the
+// root canvases, never every object of the scene.
 DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
                        const DrawListOptions& options = {});
 // The same for the active scene of `engine` through its main camera.
