@@ -286,6 +286,13 @@ bool OffScreen(const ui::Rect& bounds, const DrawWalk& walk) {
            bounds.min.y > walk.height;
 }
 
+// Whether `bounds` lies more than the screen's width (height) beyond its left or right (bottom or
+// top) edge.
+bool FarOffScreen(const ui::Rect& bounds, const DrawWalk& walk) {
+    return bounds.max.x < -walk.width || bounds.min.x > 2.0f * walk.width || bounds.max.y < -walk.height ||
+           bounds.min.y > 2.0f * walk.height;
+}
+
 // The faces of a look as one shape: each convex face a fan of triangles, each point with its
 // face's shade.
 void SetFaces(DrawItem& item, const std::vector<ui::PlaceholderFace>& faces) {
@@ -642,6 +649,13 @@ void Walk(const GameObject& object, CanvasOf canvas, DrawWalk& walk) {
     if (canvas.world != nullptr && rect != nullptr && !canvas.inBranch) {
         canvas.inBranch = true;
         canvas.plane = ui::PlaneOfBranch(object, *canvas.world);
+        // What floats over a grown city (a bubble, a bar, a button for each of thousands of
+        // buildings) is mostly far from the screen: a branch whose top-most rectangle lies more than
+        // a screen's width and height beyond the screen's edges is not walked, since what it holds
+        // stays near that rectangle.
+        if (canvas.plane && FarOffScreen(ShownBounds(*canvas.plane, rect->ScreenRect().Normalized()), walk)) {
+            return;
+        }
     }
     if (canvas.world != nullptr && (!canvas.inBranch || !canvas.plane)) {
         // A world-space canvas's own rectangle is not on a plane, and a branch without a camera

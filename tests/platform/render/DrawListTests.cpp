@@ -449,6 +449,12 @@ TEST_F(DrawListTest, WorldSpaceCanvasesDrawOverTheMapAndUnderTheScreen) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->object, events.RaycastTop(centre));
     EXPECT_EQ(top->object, &bar);
+
+    // A branch whose top-most rectangle lies just off the screen still draws what it holds on it.
+    GameObject& beside = MakeRect(layer, "beside", {0.0f, 0.0f}, {100.0f, 50.0f});
+    beside.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});  // 1116 px: right of the screen
+    MakeImage(beside, "peek", {-150.0f, 0.0f}, {100.0f, 50.0f});
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"building", "bar", "time", "peek", "hud"}));
 }
 
 // A sprite renderer's look replaces what its sprite would show: its faces as one shape (a fan per
