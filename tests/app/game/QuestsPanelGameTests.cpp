@@ -125,6 +125,47 @@ TEST(QuestsPanelResetGameTest, APastResetTimeReloadsTheDayAndStartsTheTimerAgain
     EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 2u) << "one reload";
 }
 
+// The panel opened on the daily page while the day's reset time is past (the reload answered a
+// past time again): the page's timer runs out at its first tick, a second on, and closes the panel;
+// the day is loaded once more and the timer then runs to the new reset.
+TEST(QuestsPanelResetGameTest, APastResetTimeClosesTheOpenPanelAfterASecond) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / ".." /
+                       "tools/localserver/data/quests/daily.json");
+    ASSERT_TRUE(file.good());
+    nlohmann::json daily = nlohmann::json::parse(file);
+    daily["reset"] = 1000;
+    for (int i = 0; i < 3; ++i) {
+        game.Server().AnswerNext("GET", "/v1/game/quest/daily", 200, daily.dump());
+    }
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.RunUntil([&] { return game.RequestsTo("GET", "/v1/game/quest/daily").size() >= 2; }))
+        << game.LogText();
+    auto* button = game.Find<QuestsButtonView>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(game.Press(button->GetGameObject()));
+    game.RunFrames(2);
+    auto* panel = game.Find<QuestsPanelView>();
+    ASSERT_NE(panel, nullptr) << game.LogText();
+    panel->GetTabController()->SelectTab(0);
+    game.RunFrames(1);
+    ASSERT_TRUE(panel->Visible()) << "open on the daily page";
+    int frames = 0;
+    for (; frames < 120 && panel->Visible(); ++frames) {
+        game.Tick();
+    }
+    EXPECT_FALSE(panel->Visible()) << "closed by the past reset";
+    EXPECT_LE(frames, 62) << "within the timer's first second";
+    ASSERT_TRUE(game.RunUntil([&] {
+        auto* mediator = game.Find<QuestsPanelMediator>(true);
+        return game.RequestsTo("GET", "/v1/game/quest/daily").size() >= 4 && mediator != nullptr &&
+               mediator->DailyTimer() != nullptr && mediator->DailyTimer()->TimeLeft() > 1000.0f;
+    })) << game.LogText();
+}
+
 // A reload that fails holds the request queue under the network error popup, whose reload starts
 // the game again: the day's quests are fetched anew and the timer runs to their reset, so the day
 // is not left stale.
