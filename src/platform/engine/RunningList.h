@@ -14,9 +14,22 @@ namespace fd::engine {
 //
 // Leaving is cheap: the entry becomes nullptr, and the list closes its gaps once they make up
 // more than half of it, so the others keep their order.
+//
+// One listener may hear each join and leave (an index of the running components kept up to date
+// without reading the list): it is told after a component joins and before it leaves, and must not
+// make components join or leave.
 template <typename T>
 class RunningList {
 public:
+    class Listener {
+    public:
+        virtual void Joined(T& item) = 0;
+        virtual void Leaving(T& item) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
     class Slot {
     public:
         Slot() = default;
@@ -32,6 +45,9 @@ public:
             m_index = list.m_items.size();
             list.m_items.push_back(&item);
             list.m_slots.push_back(this);
+            if (list.m_listener != nullptr) {
+                list.m_listener->Joined(item);
+            }
         }
         void Leave() {
             if (m_list != nullptr) {
@@ -55,8 +71,14 @@ public:
     // were last closed. Valid until a component joins or leaves.
     std::span<T* const> Items() const { return m_items; }
 
+    // The listener from now on (nullptr: none).
+    void SetListener(Listener* listener) { m_listener = listener; }
+
 private:
     void Remove(std::size_t index) {
+        if (m_listener != nullptr && m_items[index] != nullptr) {
+            m_listener->Leaving(*m_items[index]);
+        }
         m_items[index] = nullptr;
         m_slots[index] = nullptr;
         ++m_holes;
@@ -85,6 +107,7 @@ private:
     std::vector<T*> m_items;
     std::vector<Slot*> m_slots;
     std::size_t m_holes = 0;
+    Listener* m_listener = nullptr;
 };
 
 }  // namespace fd::engine

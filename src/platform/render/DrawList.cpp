@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <numbers>
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fnv1a.h"
 #include "platform/engine/GameObject.h"
@@ -284,6 +286,13 @@ bool OffScreen(const ui::Rect& bounds, const DrawWalk& walk) {
            bounds.min.y > walk.height;
 }
 
+// Whether `bounds` lies more than the screen's width (height) beyond its left or right (bottom or
+// top) edge.
+bool FarOffScreen(const ui::Rect& bounds, const DrawWalk& walk) {
+    return bounds.max.x < -walk.width || bounds.min.x > 2.0f * walk.width || bounds.max.y < -walk.height ||
+           bounds.min.y > 2.0f * walk.height;
+}
+
 // The faces of a look as one shape: each convex face a fan of triangles, each point with its
 // face's shade.
 void SetFaces(DrawItem& item, const std::vector<ui::PlaceholderFace>& faces) {
@@ -299,6 +308,32 @@ void SetFaces(DrawItem& item, const std::vector<ui::PlaceholderFace>& faces) {
         }
         item.shades.insert(item.shades.end(), count, face.shade);
         first += count;
+    }
+}
+
+// Each point of the shape a renderer with a sprite draws, in the sprite's own plane (before the
+// flip): its look's faces, else the sprite's outline, else its rectangle.
+template <typename Visit>
+void ForShapePoints(const ui::SpriteRenderer& renderer, Visit visit) {
+    const ui::Sprite& sprite = *renderer.GetSprite();
+    const ui::PlaceholderLook* look = renderer.Look();
+    if (look != nullptr && !look->faces.empty()) {
+        for (const ui::PlaceholderFace& face : look->faces) {
+            for (const Vector2& vertex : face.points) {
+                visit(vertex);
+            }
+        }
+    } else if (sprite.HasOutline()) {
+        for (const Vector2& vertex : sprite.outlineVertices) {
+            visit(vertex);
+        }
+    } else {
+        const Vector2 low = sprite.RectMin();
+        const Vector2 high = sprite.RectMax();
+        visit(low);
+        visit({low.x, high.y});
+        visit(high);
+        visit({high.x, low.y});
     }
 }
 
@@ -318,22 +353,7 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     // wholly outside it is not drawn, so it is not listed either (nor allocated for).
     std::vector<Vector2>& points = walk.points;
     points.clear();
-    if (faces) {
-        for (const ui::PlaceholderFace& face : look->faces) {
-            for (const Vector2& vertex : face.points) {
-                points.push_back(project(vertex));
-            }
-        }
-    } else if (sprite->HasOutline()) {
-        for (const Vector2& vertex : sprite->outlineVertices) {
-            points.push_back(project(vertex));
-        }
-    } else {
-        const Vector2 low = sprite->RectMin();
-        const Vector2 high = sprite->RectMax();
-        points.insert(points.end(),
-                      {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})});
-    }
+    ForShapePoints(renderer, [&](Vector2 vertex) { points.push_back(project(vertex)); });
     if (points.empty()) {
         return;
     }
@@ -629,6 +649,13 @@ void Walk(const GameObject& object, CanvasOf canvas, DrawWalk& walk) {
     if (canvas.world != nullptr && rect != nullptr && !canvas.inBranch) {
         canvas.inBranch = true;
         canvas.plane = ui::PlaneOfBranch(object, *canvas.world);
+        // What floats over a grown city (a bubble, a bar, a button for each of thousands of
+        // buildings) is mostly far from the screen: a branch whose top-most rectangle lies more than
+        // a screen's width and height beyond the screen's edges is not walked, since what it holds
+        // stays near that rectangle.
+        if (canvas.plane && FarOffScreen(ShownBounds(*canvas.plane, rect->ScreenRect().Normalized()), walk)) {
+            return;
+        }
     }
     if (canvas.world != nullptr && (!canvas.inBranch || !canvas.plane)) {
         // A world-space canvas's own rectangle is not on a plane, and a branch without a camera
@@ -695,15 +722,280 @@ struct WorldMappings {
     }
 };
 
+// The running sprite renderers of every engine, in square buckets of the camera's view plane (a
+// point's place there: its dot products with the camera's right and up axes, which the camera's
+// position and size only shift and scale), so that a draw list reads the renderers near the
+// screen instead of every renderer of the city. Kept up to date as they come and go (it listens
+// to the running list), move (a watch of each transform, which hears its parents move too) and
+// change shape (a watch of each renderer's shape): a change only marks the renderer, and the next
+// draw list puts the marked ones in their buckets again. A renderer is in every bucket its box
+// meets; one that meets very many is kept aside and read by every list. Bucket sides are set from
+// the screen's height in view units when the axes are first known, and again when the camera turns
+// (which puts every renderer anew).
+class SpriteBuckets final : public engine::RunningList<ui::SpriteRenderer>::Listener {
+public:
+    // Made on the first draw list, and kept for the program's life (renderers of engines that
+    // outlive the statics still leave it).
+    static SpriteBuckets& Instance() {
+        static SpriteBuckets& buckets = []() -> SpriteBuckets& {
+            auto& made = *new SpriteBuckets();
+            for (ui::SpriteRenderer* renderer : ui::SpriteRenderer::Running()) {
+                if (renderer != nullptr) {
+                    made.Joined(*renderer);
+                }
+            }
+            ui::SpriteRenderer::SetRunningListener(&made);
+            return made;
+        }();
+        return buckets;
+    }
+
+    void Joined(ui::SpriteRenderer& renderer) override {
+        const auto [at, added] = m_entries.try_emplace(&renderer);
+        if (!added) {
+            return;
+        }
+        at->second = std::make_unique<Entry>();
+        Entry& entry = *at->second;
+        entry.renderer = &renderer;
+        entry.owner = this;
+        entry.moves.Start(renderer.GetTransform().Changes(), &SpriteBuckets::Mark, &entry);
+        entry.shapes.Start(renderer.ShapeChanges(), &SpriteBuckets::Mark, &entry);
+        Mark(&entry);
+    }
+
+    void Leaving(ui::SpriteRenderer& renderer) override {
+        const auto found = m_entries.find(&renderer);
+        if (found == m_entries.end()) {
+            return;
+        }
+        Entry& entry = *found->second;
+        Unplace(entry);
+        entry.moves.Stop();
+        entry.shapes.Stop();
+        entry.renderer = nullptr;
+        if (entry.marked) {
+            m_retired.push_back(std::move(found->second));  // still on the marked list
+        }
+        m_entries.erase(found);
+    }
+
+    // Calls `visit` once for each renderer that may show on a screen of `width` × `height`
+    // through `projection`; false (nothing visited) when the camera maps nothing to a size.
+    template <typename Visit>
+    bool Near(const Projection& projection, float width, float height, Visit visit) {
+        if (!(projection.pixelsPerUnit > 0.0f) || !std::isfinite(projection.pixelsPerUnit)) {
+            return false;
+        }
+        if (!m_based || !(projection.right == m_right) || !(projection.up == m_up)) {
+            Rebase(projection);
+        }
+        Refresh();
+        const float unit = 1.0f / projection.pixelsPerUnit;
+        const float u = engine::Vector3::Dot(projection.position, m_right);
+        const float v = engine::Vector3::Dot(projection.position, m_up);
+        // One pixel more on each side: the exact test is the walk's own.
+        const float uLow = u + (-1.0f - projection.halfWidth) * unit;
+        const float uHigh = u + (width + 1.0f - projection.halfWidth) * unit;
+        const float vLow = v + (-1.0f - projection.halfHeight) * unit;
+        const float vHigh = v + (height + 1.0f - projection.halfHeight) * unit;
+        ++m_stamp;
+        const auto once = [&](Entry* entry) {
+            if (entry->seen != m_stamp) {
+                entry->seen = m_stamp;
+                visit(*entry->renderer);
+            }
+        };
+        for (Entry* entry : m_large) {
+            once(entry);
+        }
+        const CellRange range = RangeOf(uLow, uHigh, vLow, vHigh);
+        if (range.Count() > m_cells.size()) {
+            for (auto& [key, cell] : m_cells) {
+                const auto [x, y] = CellOf(key);
+                if (x >= range.x0 && x <= range.x1 && y >= range.y0 && y <= range.y1) {
+                    for (Entry* entry : cell) {
+                        once(entry);
+                    }
+                }
+            }
+            return true;
+        }
+        for (std::int64_t x = range.x0; x <= range.x1; ++x) {
+            for (std::int64_t y = range.y0; y <= range.y1; ++y) {
+                if (const auto found = m_cells.find(KeyOf(x, y)); found != m_cells.end()) {
+                    for (Entry* entry : found->second) {
+                        once(entry);
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    // More buckets than this for one renderer, and it is kept aside instead.
+    static constexpr std::int64_t kMostCells = 64;
+
+    struct CellRange {
+        std::int64_t x0 = 0;
+        std::int64_t x1 = -1;
+        std::int64_t y0 = 0;
+        std::int64_t y1 = -1;
+        std::size_t Count() const {
+            return x1 < x0 || y1 < y0 ? 0 : static_cast<std::size_t>((x1 - x0 + 1) * (y1 - y0 + 1));
+        }
+    };
+
+    struct Entry {
+        ui::SpriteRenderer* renderer = nullptr;  // nullptr once it left
+        SpriteBuckets* owner = nullptr;
+        engine::ChangeWatch moves;
+        engine::ChangeWatch shapes;
+        bool marked = false;
+        bool large = false;
+        CellRange cells;  // the buckets it is in (none when it has no sprite or is kept aside)
+        std::uint32_t seen = 0;
+    };
+
+    static void Mark(void* context) {
+        auto* entry = static_cast<Entry*>(context);
+        if (!entry->marked) {
+            entry->marked = true;
+            entry->owner->m_marked.push_back(entry);
+        }
+    }
+
+    static std::uint64_t KeyOf(std::int64_t x, std::int64_t y) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+               static_cast<std::uint32_t>(y);
+    }
+    static std::pair<std::int64_t, std::int64_t> CellOf(std::uint64_t key) {
+        return {static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32)),
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(key))};
+    }
+
+    CellRange RangeOf(float uLow, float uHigh, float vLow, float vHigh) const {
+        // Kept to the 32-bit keys' range (a box that far out is kept aside anyway).
+        const auto cell = [this](float at) {
+            return static_cast<std::int64_t>(std::clamp(std::floor(at / m_side), -2.0e9f, 2.0e9f));
+        };
+        return {cell(uLow), cell(uHigh), cell(vLow), cell(vHigh)};
+    }
+
+    void Rebase(const Projection& projection) {
+        m_based = true;
+        m_right = projection.right;
+        m_up = projection.up;
+        m_side = std::max(projection.halfHeight / projection.pixelsPerUnit / 2.0f, 1e-3f);
+        for (auto& [renderer, entry] : m_entries) {
+            Mark(entry.get());
+        }
+    }
+
+    void Refresh() {
+        WorldMappings mappings;
+        for (Entry* entry : m_marked) {
+            entry->marked = false;
+            if (entry->renderer != nullptr) {
+                Unplace(*entry);
+                Place(*entry, mappings);
+            }
+        }
+        m_marked.clear();
+        m_retired.clear();
+    }
+
+    void Place(Entry& entry, WorldMappings& mappings) {
+        const ui::SpriteRenderer& renderer = *entry.renderer;
+        if (!renderer.GetSprite()) {
+            return;  // draws nothing; a sprite given later marks it
+        }
+        const Affine world = mappings.Of(renderer.GetGameObject());
+        const float flip = renderer.FlipX() ? -1.0f : 1.0f;
+        bool any = false;
+        float uLow = 0.0f;
+        float uHigh = 0.0f;
+        float vLow = 0.0f;
+        float vHigh = 0.0f;
+        ForShapePoints(renderer, [&](Vector2 vertex) {
+            const engine::Vector3 point = world.Apply(engine::Vector3{flip * vertex.x, vertex.y, 0.0f});
+            const float u = engine::Vector3::Dot(point, m_right);
+            const float v = engine::Vector3::Dot(point, m_up);
+            uLow = any ? std::min(uLow, u) : u;
+            uHigh = any ? std::max(uHigh, u) : u;
+            vLow = any ? std::min(vLow, v) : v;
+            vHigh = any ? std::max(vHigh, v) : v;
+            any = true;
+        });
+        if (!any) {
+            return;
+        }
+        const CellRange range = RangeOf(uLow, uHigh, vLow, vHigh);
+        if (!std::isfinite(uLow + uHigh + vLow + vHigh) || range.x1 - range.x0 >= kMostCells ||
+            range.y1 - range.y0 >= kMostCells || static_cast<std::int64_t>(range.Count()) > kMostCells) {
+            entry.large = true;
+            m_large.push_back(&entry);
+            return;
+        }
+        entry.cells = range;
+        for (std::int64_t x = range.x0; x <= range.x1; ++x) {
+            for (std::int64_t y = range.y0; y <= range.y1; ++y) {
+                m_cells[KeyOf(x, y)].push_back(&entry);
+            }
+        }
+    }
+
+    void Unplace(Entry& entry) {
+        const auto drop = [&entry](std::vector<Entry*>& list) {
+            if (const auto found = std::ranges::find(list, &entry); found != list.end()) {
+                *found = list.back();
+                list.pop_back();
+            }
+        };
+        if (entry.large) {
+            drop(m_large);
+            entry.large = false;
+        }
+        for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x) {
+            for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y) {
+                if (const auto found = m_cells.find(KeyOf(x, y)); found != m_cells.end()) {
+                    drop(found->second);
+                    if (found->second.empty()) {
+                        m_cells.erase(found);
+                    }
+                }
+            }
+        }
+        entry.cells = CellRange{};
+    }
+
+    std::unordered_map<const ui::SpriteRenderer*, std::unique_ptr<Entry>> m_entries;
+    std::vector<Entry*> m_marked;
+    std::vector<std::unique_ptr<Entry>> m_retired;  // left while marked: freed by the next refresh
+    std::unordered_map<std::uint64_t, std::vector<Entry*>> m_cells;
+    std::vector<Entry*> m_large;
+    bool m_based = false;
+    engine::Vector3 m_right;
+    engine::Vector3 m_up;
+    float m_side = 1.0f;
+    std::uint32_t m_stamp = 0;
+};
+
 void AddWorld(const engine::Scene& scene, DrawWalk& walk) {
     WorldMappings mappings;
-    for (const ui::SpriteRenderer* renderer : ui::SpriteRenderer::Running()) {
-        if (renderer == nullptr || !renderer->IsActiveAndEnabled() ||
-            renderer->GetGameObject().GetScene() != &scene) {
-            continue;
+    const auto add = [&](const ui::SpriteRenderer& renderer) {
+        if (renderer.IsActiveAndEnabled() && renderer.GetGameObject().GetScene() == &scene) {
+            AddSprite(renderer, mappings.Of(renderer.GetGameObject()), walk);
         }
-        const GameObject& object = renderer->GetGameObject();
-        AddSprite(*renderer, mappings.Of(object), walk);
+    };
+    // Without a camera no sprite draws; through one, the renderers near the screen are read.
+    if (walk.projection && !SpriteBuckets::Instance().Near(*walk.projection, walk.width, walk.height, add)) {
+        for (const ui::SpriteRenderer* renderer : ui::SpriteRenderer::Running()) {
+            if (renderer != nullptr) {
+                add(*renderer);
+            }
+        }
     }
     for (const ui::TileLayer* layer : ui::TileLayer::Running()) {
         if (layer == nullptr || !layer->IsActiveAndEnabled() || layer->GetGameObject().GetScene() != &scene) {

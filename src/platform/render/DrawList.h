@@ -115,11 +115,13 @@ struct DrawList {
 // sprite renderer's look replaces its shape, fill and caption. UI items: every graphic under an enabled
 // canvas, ordered as the event system orders its hits (the canvas's effective sorting order, then hierarchy
 // order; see Canvas.h): the world-space canvases' first, each rectangle carried from its plane
-// through the canvas's camera (left out when wholly off the screen), then the screen canvases'. Disabled
+// through the canvas's camera (left out when wholly off the screen; a branch whose top-most rectangle lies
+// more than a screen's width and height beyond the screen is not walked), then the screen canvases'. Disabled
 // canvases and components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and
 // graphics clipped out entirely by their masks contribute nothing. Reads the scene only: the
-// running sprite renderers and canvases (SpriteRenderer::Running, Canvas::Running) and the trees
-// of the root canvases, never every object of the scene.
+// running sprite renderers near the screen (kept in buckets of the camera's view plane as they
+// start, stop, move and change shape), the running canvases (Canvas::Running) and the trees of the
+// root canvases, never every object of the scene.
 DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
                        const DrawListOptions& options = {});
 // The same for the active scene of `engine` through its main camera.

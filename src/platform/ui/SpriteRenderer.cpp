@@ -18,6 +18,10 @@ std::span<SpriteRenderer* const> SpriteRenderer::Running() {
     return RunningRenderers().Items();
 }
 
+void SpriteRenderer::SetRunningListener(engine::RunningList<SpriteRenderer>::Listener* listener) {
+    RunningRenderers().SetListener(listener);
+}
+
 void SpriteRenderer::OnEnable() {
     m_running.Join(RunningRenderers(), *this);
 }

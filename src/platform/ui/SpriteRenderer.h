@@ -30,6 +30,7 @@ public:
         m_sprite.Set(std::move(sprite));
         ++m_spriteVersion;
         m_spriteChanges.NotifyWatches();
+        m_shapeChanges.NotifyWatches();
     }
     // The shown sprite as a shared value, and the same set from one (no copy of the sprite): what
     // keeps a sprite to show again later holds it this way.
@@ -38,6 +39,7 @@ public:
         m_sprite = sprite;
         ++m_spriteVersion;
         m_spriteChanges.NotifyWatches();
+        m_shapeChanges.NotifyWatches();
     }
     // Counts SetSprite and ShareSprite calls (it wraps): a reader that cached the sprite's geometry compares
     // it.
@@ -49,13 +51,27 @@ public:
     void SetColor(const engine::Color& color) { m_color = color; }
     // Mirrors the sprite about the vertical line through its pivot.
     bool FlipX() const { return m_flipX; }
-    void SetFlipX(bool flip) { m_flipX = flip; }
+    void SetFlipX(bool flip) {
+        if (flip != m_flipX) {
+            m_flipX = flip;
+            m_shapeChanges.NotifyWatches();
+        }
+    }
 
     // What a renderer draws in the sprite's place while pictures hold no pixels (null: the
     // sprite's shape and name). Shared with the renderer's copies until one is given another.
     const PlaceholderLook* Look() const { return m_look.get(); }
-    void SetLook(PlaceholderLook look) { m_look = std::make_shared<const PlaceholderLook>(std::move(look)); }
-    void ClearLook() { m_look.reset(); }
+    void SetLook(PlaceholderLook look) {
+        m_look = std::make_shared<const PlaceholderLook>(std::move(look));
+        m_shapeChanges.NotifyWatches();
+    }
+    void ClearLook() {
+        m_look.reset();
+        m_shapeChanges.NotifyWatches();
+    }
+    // Tells its watches of every change of the drawn shape: the sprite set or shared, the flip
+    // switched, the look set or cleared (a copy of the renderer starts with none).
+    engine::ChangeSource& ShapeChanges() { return m_shapeChanges; }
 
     // The world-space box around the sprite's geometry (Sprite::Vertices, mirrored when flipped)
     // carried through the object's transform; without a sprite, a box of zero size at the object's
@@ -64,6 +80,8 @@ public:
 
     // The running sprite renderers of every engine (nullptr where one stopped; see RunningList).
     static std::span<SpriteRenderer* const> Running();
+    // The one listener of their joins and leaves (see RunningList::Listener).
+    static void SetRunningListener(engine::RunningList<SpriteRenderer>::Listener* listener);
 
 protected:
     void OnEnable() override;
@@ -76,6 +94,7 @@ private:
     std::shared_ptr<const PlaceholderLook> m_look;
     std::uint32_t m_spriteVersion = 0;
     engine::ChangeSource m_spriteChanges;
+    engine::ChangeSource m_shapeChanges;
     engine::RunningList<SpriteRenderer>::Slot m_running;
 };
 

@@ -11,6 +11,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IQuestsPanelView.h"
 #include "core/clock/ITimer.h"
+#include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -19,6 +20,7 @@
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestsService.h"
 #include "support/RequestParameter.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
@@ -121,6 +123,47 @@ TEST(QuestsPanelResetGameTest, APastResetTimeReloadsTheDayAndStartsTheTimerAgain
     })) << "the timer runs to the reloaded reset";
     game.RunFrames(120);
     EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 2u) << "one reload";
+}
+
+// The panel opened on the daily page while the day's reset time is past (the reload answered a
+// past time again): the page's timer runs out at its first tick, a second on, and closes the panel;
+// the day is loaded once more and the timer then runs to the new reset.
+TEST(QuestsPanelResetGameTest, APastResetTimeClosesTheOpenPanelAfterASecond) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / ".." /
+                       "tools/localserver/data/quests/daily.json");
+    ASSERT_TRUE(file.good());
+    nlohmann::json daily = nlohmann::json::parse(file);
+    daily["reset"] = 1000;
+    for (int i = 0; i < 3; ++i) {
+        game.Server().AnswerNext("GET", "/v1/game/quest/daily", 200, daily.dump());
+    }
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.RunUntil([&] { return game.RequestsTo("GET", "/v1/game/quest/daily").size() >= 2; }))
+        << game.LogText();
+    auto* button = game.Find<QuestsButtonView>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(game.Press(button->GetGameObject()));
+    game.RunFrames(2);
+    auto* panel = game.Find<QuestsPanelView>();
+    ASSERT_NE(panel, nullptr) << game.LogText();
+    panel->GetTabController()->SelectTab(0);
+    game.RunFrames(1);
+    ASSERT_TRUE(panel->Visible()) << "open on the daily page";
+    int frames = 0;
+    for (; frames < 120 && panel->Visible(); ++frames) {
+        game.Tick();
+    }
+    EXPECT_FALSE(panel->Visible()) << "closed by the past reset";
+    EXPECT_LE(frames, 62) << "within the timer's first second";
+    ASSERT_TRUE(game.RunUntil([&] {
+        auto* mediator = game.Find<QuestsPanelMediator>(true);
+        return game.RequestsTo("GET", "/v1/game/quest/daily").size() >= 4 && mediator != nullptr &&
+               mediator->DailyTimer() != nullptr && mediator->DailyTimer()->TimeLeft() > 1000.0f;
+    })) << game.LogText();
 }
 
 // A reload that fails holds the request queue under the network error popup, whose reload starts
@@ -234,14 +277,14 @@ TEST(QuestsPanelLevelGameTest, AnAvailableChestIsClaimedOnceAndTurnsReceived) {
 
 // A weekly chain of 10, 25 and 50 points at 20, its quests unlocked and achieved: the bar runs to 50
 // at 20 and the claim button is step 0's; claiming a 10-point quest fills the bar on to 30 and makes
-// the 25-point step available.
+// the 25-point step available; the second quest, claimed while the bar still fills, runs it on to 40,
+// and the server pays both claims.
 TEST(QuestsPanelWeeklyGameTest, AClaimFillsTheBarAndMakesTheStepsItReachesAvailable) {
-    WholeGame::Options options;
-    options.startUpStopsBefore = WholeGame::kWholeStart;
-    WholeGame game(options);
-    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    const std::filesystem::path data =
-        std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools/localserver/data";
+    // The server keeps the achieved quests too (its own copy of the data), so it pays their claims.
+    fd::testing::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data,
+                          std::filesystem::copy_options::recursive);
     std::ifstream weeklyFile(data / "quests/weekly.json");
     std::ifstream playerFile(data / "quests/player-quest.json");
     ASSERT_TRUE(weeklyFile.good() && playerFile.good());
@@ -258,11 +301,16 @@ TEST(QuestsPanelWeeklyGameTest, AClaimFillsTheBarAndMakesTheStepsItReachesAvaila
             record["status"] = static_cast<int>(UserQuestStates::Achived);
         }
     }
+    std::ofstream(data / "quests/player-quest.json") << records.dump();
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    options.server.dataDir = data.string();
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     game.Server().AnswerNext("GET", "/v1/game/quest/weekly", 200, weekly.dump());
     game.Server().AnswerNext(
         "GET", "/v1/quest/player-chain-rewards/weekly", 200,
         R"({"current_points": 20, "current_index": 0, "chain": [{"index": 0, "status": 2}, {"index": 1, "status": 1}, {"index": 2, "status": 1}]})");
-    game.Server().AnswerNext("GET", "/v1/quest/player-quest", 200, records.dump());
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     game.RunFrames(30);
     auto* button = game.Find<QuestsButtonView>();
@@ -294,8 +342,19 @@ TEST(QuestsPanelWeeklyGameTest, AClaimFillsTheBarAndMakesTheStepsItReachesAvaila
     EXPECT_EQ(second->State()->Status, QuestChainRewardState::Available) << "25 points are reached";
     EXPECT_EQ(game.Get<IWeeklyQuestsData>()->ChainRewardsState().CurrentPoints, 30);
 
+    // A second claim while the bar still fills: it is taken, and the bar runs on to 40.
+    QuestView* next = page->Presenter()->GetView(2002);
+    ASSERT_NE(next, nullptr) << game.LogText();
+    ASSERT_TRUE(game.Press(next->GetGameObject(), QuestView::kClaimButton))
+        << "the second row's claim is pressable";
+    game.RunFrames(2);
+    EXPECT_EQ(game.Get<IWeeklyQuestsData>()->ChainRewardsState().CurrentPoints, 40);
     ASSERT_TRUE(game.RunUntil([&] { return !page->IsFilling(); }));
-    EXPECT_EQ(page->Bar()->Current(), 30.0f);
+    EXPECT_EQ(page->Bar()->Current(), 40.0f);
+    EXPECT_EQ(game.RequestsTo("PUT", "/v1/quest/player-award/2001").size(), 1u);
+    EXPECT_EQ(game.RequestsTo("PUT", "/v1/quest/player-award/2002").size(), 1u);
+    auto* error = game.Find<NetworkErrorPopup>();
+    EXPECT_TRUE(error == nullptr || !error->Visible()) << "the server paid both claims\n" << game.LogText();
 }
 
 }  // namespace quests_panel_game_tests

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,81 @@ TEST_F(DrawListTest, SpritesUseTheirOutlineFlipAndTint) {
     EXPECT_FLOAT_EQ(fill.a, 0.25f);
     EXPECT_EQ(render::PlaceholderColor("tri"), placeholder);
     EXPECT_NE(render::PlaceholderColor("house"), placeholder);
+}
+
+// The list reads the renderers near the screen, kept as they move, change shape, come and go
+// between lists: each step changes one thing after a list was built, and the next list holds what
+// the screen shows now. The screen shows x from -2.8125 to 2.8125 and y from -5 to 5 around the
+// camera.
+TEST_F(DrawListTest, ListsFollowWhatChangedSinceTheLastOne) {
+    ui::SpriteRenderer& walker = MakeSprite("walker", {10.0f, 0.0f, 1.0f}, 0);
+    GameObject& parent = engine.CreateGameObject("parent");
+    parent.GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
+    GameObject& childObject = parent.CreateChild("child");
+    childObject.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    auto& child = childObject.AddComponent<ui::SpriteRenderer>();
+    child.SetSprite(ui::Sprite{"child", 100.0f, 100.0f, {0.0f, 0.0f}});
+    ui::SpriteRenderer& edge = MakeSprite("edge", {-3.3f, 0.0f, 1.0f}, 0);  // across the left edge
+    auto& blank = engine.CreateGameObject("blank").AddComponent<ui::SpriteRenderer>();  // nearest
+    MakeSprite("far", {30.0f, 0.0f, 1.0f}, 0);
+    MakeSprite("aside", {33.5f, 0.0f, 1.0f}, 0);  // right of the screen at x 30, above it rolled
+    // A ground wider than a great many buckets: read by every list.
+    ui::SpriteRenderer& ground = MakeSprite("ground", {0.0f, 0.0f, 2.0f}, -1);
+    ground.SetSprite(ui::Sprite{"ground", 100000.0f, 100000.0f, {50000.0f, 50000.0f}});
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> shown;  // bottom first
+    };
+    const std::vector<Step> steps = {
+        {"nothing yet", [] {}, {"ground", "edge"}},
+        {"a renderer walks onto the screen",
+         [&] {
+             walker.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+         },
+         {"ground", "walker", "edge"}},
+        {"a parent brings its child",
+         [&] {
+             parent.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+         },
+         {"ground", "walker", "child", "edge"}},
+        {"a flip takes a sprite off the left edge",
+         [&] { edge.SetFlipX(true); },
+         {"ground", "walker", "child"}},
+        {"a sprite is given",
+         [&] {
+             blank.SetSprite(ui::Sprite{"blank", 100.0f, 100.0f, {0.0f, 0.0f}});
+         },
+         {"ground", "walker", "child", "blank"}},
+        {"an object is switched off",
+         [&] { walker.GetGameObject().SetActive(false); },
+         {"ground", "child", "blank"}},
+        {"it is switched on and another destroyed",
+         [&] {
+             walker.GetGameObject().SetActive(true);
+             engine::DestroyImmediate(&child.GetGameObject());
+         },
+         {"ground", "walker", "blank"}},
+        {"the camera moves",
+         [&] {
+             camera->GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
+         },
+         {"ground", "far"}},
+        {"the camera rolls a quarter turn",
+         [&] { camera->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f)); },
+         {"ground", "far", "aside"}},
+        {"the camera turns back and zooms out",
+         [&] {
+             camera->GetTransform().SetRotation(engine::Quaternion::Identity());
+             camera->orthographicSize = 100.0f;
+         },
+         {"ground", "walker", "edge", "far", "aside", "blank"}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(Names(Build()), step.shown) << step.change;
+    }
 }
 
 TEST_F(DrawListTest, CanvasesDrawBySortingOrderAndSiblingsInHierarchyOrder) {
@@ -373,6 +449,12 @@ TEST_F(DrawListTest, WorldSpaceCanvasesDrawOverTheMapAndUnderTheScreen) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->object, events.RaycastTop(centre));
     EXPECT_EQ(top->object, &bar);
+
+    // A branch whose top-most rectangle lies just off the screen still draws what it holds on it.
+    GameObject& beside = MakeRect(layer, "beside", {0.0f, 0.0f}, {100.0f, 50.0f});
+    beside.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});  // 1116 px: right of the screen
+    MakeImage(beside, "peek", {-150.0f, 0.0f}, {100.0f, 50.0f});
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"building", "bar", "time", "peek", "hud"}));
 }
 
 // A sprite renderer's look replaces what its sprite would show: its faces as one shape (a fan per
