@@ -7,6 +7,7 @@
 #include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/ui/hud/WorldButtonSignals.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "contracts/views/map/IHighwayUpgradeWorldButton.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "support/GameCameraStub.h"
+#include "support/QuietPopupManager.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/framework/widgets/NonPlayableBuildingLooker.h"
@@ -32,6 +34,8 @@
 #include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/mapobjects/kinds/NonPlayableBuildingView.h"
+#include "vocabulary/Price.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +233,92 @@ TEST_F(WorldButtonPoolsTest, TheInfoButtonsPointAtTheirObjectAndTellOfTheirHidin
     road->Show(HighwayUpgradeOffer{});
     road->Hide();
     EXPECT_EQ(told, (std::vector<std::string>{"info", "highlight"}));
+}
+
+// The road-upgrade button names the road now and after, prices the next level in its currency
+// (bricks), lists what each pool entry of the next level may pay (none: the folder hides), points
+// down or, beside other buttons, left, and its info button opens the highways' tip while shown.
+// Hidden, its reward items go and its info button opens nothing.
+TEST_F(WorldButtonPoolsTest, TheRoadUpgradeButtonShowsBothLevelsItsPriceAndTheNextLevelsRewards) {
+    RegisterWorldButtonTemplates(templates);
+    auto popups = std::make_shared<fd::testing::QuietPopupManager>();
+    context.GetInjectionBinder().Bind<IPopupManager>().ToValue(
+        std::static_pointer_cast<IPopupManager>(popups));
+    Start();
+    auto* road = dynamic_cast<HighwayUpgradeWorldButtonView*>(canvas->PopHighwayUpgradeWorldButton());
+    ASSERT_NE(road, nullptr);
+    engine::GameObject& root = road->GetGameObject();
+    const auto label = [&root](std::string_view name) {
+        const engine::GameObject* child = root.FindChild(name);
+        const auto* text = child != nullptr ? child->GetComponent<ui::Label>() : nullptr;
+        return text != nullptr ? std::string(text->Text()) : std::string("<none>");
+    };
+    const auto shown = [&root](std::string_view name) {
+        const engine::GameObject* child = root.FindChild(name);
+        return child != nullptr && child->ActiveSelf();
+    };
+    const auto items = [&root] {
+        std::vector<std::string> amounts;
+        const engine::GameObject* folder = root.FindChild(HighwayUpgradeWorldButtonView::kRewards);
+        for (std::size_t i = 0; folder != nullptr && i < folder->ChildCount(); ++i) {
+            const auto* text = folder->GetChild(i).GetComponent<ui::Label>();
+            amounts.push_back(text != nullptr ? std::string(text->Text()) : std::string());
+        }
+        return amounts;
+    };
+    const auto worth = [](WorthType type, int amount) {
+        auto reward = std::make_shared<WorthData>();
+        reward->Type = type;
+        reward->Amount = amount;
+        return reward;
+    };
+    HighwayUpgradeOffer offer;
+    offer.Title = "Old road";
+    offer.TargetTitle = "Paved road";
+    offer.FromLevel = 1;
+    offer.ToLevel = 2;
+    offer.NextPrice.BrickPrice = 30;
+    offer.NextPrice.PriceType = PriceType::Brick;
+    offer.NextLevelRewards = {
+        {1, std::make_shared<std::vector<std::shared_ptr<WorthData>>>(std::vector<std::shared_ptr<WorthData>>{
+                worth(WorthType::Soft, 5), worth(WorthType::Hard, 1)})},
+        {2, nullptr},
+        {3, std::make_shared<std::vector<std::shared_ptr<WorthData>>>(
+                std::vector<std::shared_ptr<WorthData>>{worth(WorthType::Soft, 7)})}};
+    offer.OtherAttentions = true;
+    road->Show(offer);
+    EXPECT_EQ(label(HighwayUpgradeWorldButtonView::kSourceTitle), "Old road");
+    EXPECT_EQ(label(HighwayUpgradeWorldButtonView::kTargetTitle), "Paved road");
+    EXPECT_EQ(label(HighwayUpgradeWorldButtonView::kPrice), "30");
+    EXPECT_TRUE(shown(HighwayUpgradeWorldButtonView::kRewards));
+    EXPECT_EQ(items(), (std::vector<std::string>{"x5", "x1", "x7"}));
+    EXPECT_TRUE(shown(HighwayUpgradeWorldButtonView::kArrowLeft));
+    EXPECT_FALSE(shown(HighwayUpgradeWorldButtonView::kArrowDown));
+    engine::GameObject* info = root.FindChild(HighwayUpgradeWorldButtonView::kInfoButton);
+    ASSERT_NE(info, nullptr);
+    info->GetComponent<ui::Button>()->OnClick().Dispatch();
+    ASSERT_EQ(popups->shown.size(), 1u);
+    const auto* tip = dynamic_cast<const TutorialTipsPopupSettings*>(popups->shown.front().get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Key, TutorialTipType::HighwaysBricksCars);
+
+    road->Hide();
+    engine.Tick(0.0f);
+    EXPECT_TRUE(items().empty()) << "the reward items go with the show";
+    info->GetComponent<ui::Button>()->OnClick().Dispatch();
+    EXPECT_EQ(popups->shown.size(), 1u) << "hidden, the info button opens nothing";
+
+    // Shown again with nothing to pay and no other buttons: no folder, the arrow points down, one
+    // tip per press.
+    offer.NextLevelRewards.clear();
+    offer.OtherAttentions = false;
+    road->Show(offer);
+    EXPECT_FALSE(shown(HighwayUpgradeWorldButtonView::kRewards));
+    EXPECT_TRUE(shown(HighwayUpgradeWorldButtonView::kArrowDown));
+    EXPECT_FALSE(shown(HighwayUpgradeWorldButtonView::kArrowLeft));
+    info->GetComponent<ui::Button>()->OnClick().Dispatch();
+    EXPECT_EQ(popups->shown.size(), 2u);
+    canvas->PushHighwayUpgradeWorldButton(road);
 }
 
 // A model's buttons outliving the canvas and the buttons' scene objects are forgotten when it goes,
