@@ -6,9 +6,11 @@
 
 #include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/ui/hud/WorldButtonSignals.h"
 #include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "contracts/views/map/IHighwayUpgradeWorldButton.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "support/GameCameraStub.h"
+#include "support/MapModelFakes.h"
 #include "support/QuietPopupManager.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
@@ -33,6 +36,7 @@
 #include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/NonPlayableBuildingView.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
@@ -446,6 +450,71 @@ TEST_F(WorldButtonPoolsTest, TheComingSoonHintAndThePopulationLabelComeFromTheir
     info->FreeObject();
     EXPECT_FALSE(root.ActiveSelf());
     EXPECT_FALSE(root.GetComponent<MapObjectLooker>()->IsEnabled());
+}
+
+// A skip table free up to 300 s left, priced above, and without a row between 900 and 1100 s.
+class FreeBracketSkipHelper final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int seconds) const override {
+        return GetWorthDataForTime(static_cast<float>(seconds));
+    }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float seconds) const override {
+        if (seconds >= 900.0f && seconds <= 1100.0f) {
+            return nullptr;
+        }
+        auto price = std::make_shared<WorthData>();
+        price->Type = WorthType::Hard;
+        price->Amount = seconds <= 300.0f ? 0 : 5;
+        return price;
+    }
+};
+
+class CountdownAttention final : public ITimerAttention {
+public:
+    signals::Signal<>& OnTimerChanged() override { return changed; }
+    signals::Signal<>& OnTimerClicked() override { return clicked; }
+    bool IsTimerEnabled() const override { return true; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return timer; }
+    void OnTimerButtonClicked() override { ++presses; }
+
+    signals::Signal<> changed;
+    signals::Signal<> clicked;
+    std::shared_ptr<SteppedTimer> timer = std::make_shared<SteppedTimer>();
+    int presses = 0;
+};
+
+// The timer button's skip mark shows only while the time left lies in a free bracket of the skip
+// table, checked again on each tick; a time without a row shows none.
+TEST_F(WorldButtonPoolsTest, TheTimerButtonOffersTheSkipOnlyInAFreeBracket) {
+    RegisterWorldButtonTemplates(templates);
+    context.GetInjectionBinder().Bind<ISkipTimerHelper>().ToValue(
+        std::static_pointer_cast<ISkipTimerHelper>(std::make_shared<FreeBracketSkipHelper>()));
+    Start();
+    auto* button = dynamic_cast<TimerWorldButtonView*>(canvas->PopTimerButton());
+    ASSERT_NE(button, nullptr);
+    MapObjectView& target = engine.CreateGameObject("View").AddComponent<MapObjectView>();
+    auto attention = std::make_shared<CountdownAttention>();
+    attention->timer->Start(3600.0f, 0, nullptr, nullptr);
+    button->ShowTimer(target, attention);
+    EXPECT_FALSE(button->SkipShown()) << "an hour left is priced";
+    struct Row {
+        std::int64_t now;
+        bool skip;
+        const char* why;
+    };
+    const Row rows[] = {
+        {2600, false, "1000 s left: no row"},
+        {3299, false, "301 s left: priced"},
+        {3300, true, "300 s left: free"},
+        {3595, true, "5 s left: free"},
+    };
+    for (const Row& row : rows) {
+        attention->timer->OnServerTick(row.now);
+        EXPECT_EQ(button->SkipShown(), row.skip) << row.why;
+    }
+    button->OnClick();
+    EXPECT_EQ(attention->presses, 1);
+    canvas->PushTimerButton(button);
 }
 
 // The visibility count drives the alpha alone: each request to show must be balanced by one to
