@@ -22,6 +22,8 @@ namespace fd::test {
 // building service, OnRewardsClaimed, SignalOnClaimReward, OnRewardClickProcessed. The button's
 // wait for OnBeforeRewardsSpawned ends at once when it has not completed (as its 2000 ms limit
 // would). Main thread only.
+// Kept only where the game's own button cannot make the claim: a reward box with room opens the
+// chest popup instead of its reward button, and `placeLimit` leaves places out without filling the map.
 class RewardButtonDriver {
 public:
     struct Claim {

@@ -266,6 +266,8 @@ void HighwayRoad::ShowHighwayUpgradeWorldButtonView(const IMapBuilding& next) {
     HighwayUpgradeOffer offer;
     offer.Position = ViewPosition();
     offer.Title = GetName();
+    offer.TargetTitle = next.GetName();
+    offer.BuildingId = ObjectTypeID().Value();
     offer.FromLevel = Level();
     offer.ToLevel = next.Level();
     offer.NextPrice = next.CostPrice();

@@ -21,6 +21,7 @@
 #include "support/WholeGame.h"
 #include "support/WorldSpaceCanvasStub.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,14 @@ TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPrice
     EXPECT_EQ(highway->UpgradeOffer()->FromLevel, 2);
     EXPECT_EQ(highway->UpgradeOffer()->ToLevel, 3);
     EXPECT_EQ(highway->UpgradeOffer()->NextPrice.SoftPrice, 20);
+    EXPECT_EQ(highway->UpgradeOffer()->BuildingId, highway->ObjectTypeID().Value()) << "both icons' building";
+    // The game's own button shows the offer: the price in coins and both levels.
+    const auto* button =
+        dynamic_cast<const HighwayUpgradeWorldButtonView*>(highway->UpgradeWorldButtonView());
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_EQ(button->LabelText(HighwayUpgradeWorldButtonView::kPrice), "20");
+    EXPECT_EQ(button->LabelText(HighwayUpgradeWorldButtonView::kLevels), "2 \xe2\x86\x92 3");
     EXPECT_EQ(highway->Level(), 2);
     highway->UpgradeOffer()->Action();
     EXPECT_EQ(game.Get<IPlayerResources>()->SoftCurrency(), before - 20) << "charged once";

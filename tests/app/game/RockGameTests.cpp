@@ -489,6 +489,23 @@ TEST_F(RockGameTest, BetweenTwoPartitionsTheRockShowsItsPartitionButton) {
     EXPECT_EQ(ShownPartitionButton(*game, rock), nullptr) << "hidden";
     partition->SetHidden(false);
     EXPECT_NE(ShownPartitionButton(*game, rock), nullptr);
+
+    // The last partition mined and claimed: nothing is left to count.
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(60);
+    // The second partition is timed: skipped for free, as a tutorial would.
+    auto timers = game->Get<ITimerService>();
+    timers->SetFreeTimerForMapId(rock->MapID().Value());
+    timers->SkipTimer(TimerType::PartitionMineTimer, rock->MapID().Value());
+    ASSERT_TRUE(game->RunUntil([&] { return !rock->RewardsToSpawn().empty(); })) << game->LogText();
+    ASSERT_TRUE(fd::testing::ClaimThroughRewardButton(*game, rock).has_value()) << game->LogText();
+    game->RunFrames(30);
+    ASSERT_EQ(rock->IndexPartition(), rock->PartitionCount()) << game->LogText();
+    // The rock goes with its last partition, and its partition button with its view.
+    EXPECT_EQ(game->Get<IGameManager>()->GetMapObjectView(rock), nullptr);
+    EXPECT_EQ(game->Find<PartitionWorldButtonView>(), nullptr) << "no partition button left shown";
 }
 
 TEST_F(RockGameTest, AfterARestartARockRestoresItsIndexAndItsUnclaimedRewardsAtOnce) {

@@ -6,8 +6,11 @@
 
 #include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/ui/hud/WorldButtonSignals.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "contracts/views/map/IHighwayUpgradeWorldButton.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +24,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "support/GameCameraStub.h"
+#include "support/MapModelFakes.h"
+#include "support/QuietPopupManager.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/framework/widgets/NonPlayableBuildingLooker.h"
@@ -31,7 +36,10 @@
 #include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/NonPlayableBuildingView.h"
+#include "vocabulary/Price.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +239,92 @@ TEST_F(WorldButtonPoolsTest, TheInfoButtonsPointAtTheirObjectAndTellOfTheirHidin
     EXPECT_EQ(told, (std::vector<std::string>{"info", "highlight"}));
 }
 
+// The road-upgrade button names the road now and after, prices the next level in its currency
+// (bricks), lists what each pool entry of the next level may pay (none: the folder hides), points
+// down or, beside other buttons, left, and its info button opens the highways' tip while shown.
+// Hidden, its reward items go and its info button opens nothing.
+TEST_F(WorldButtonPoolsTest, TheRoadUpgradeButtonShowsBothLevelsItsPriceAndTheNextLevelsRewards) {
+    RegisterWorldButtonTemplates(templates);
+    auto popups = std::make_shared<fd::testing::QuietPopupManager>();
+    context.GetInjectionBinder().Bind<IPopupManager>().ToValue(
+        std::static_pointer_cast<IPopupManager>(popups));
+    Start();
+    auto* road = dynamic_cast<HighwayUpgradeWorldButtonView*>(canvas->PopHighwayUpgradeWorldButton());
+    ASSERT_NE(road, nullptr);
+    engine::GameObject& root = road->GetGameObject();
+    const auto label = [&root](std::string_view name) {
+        const engine::GameObject* child = root.FindChild(name);
+        const auto* text = child != nullptr ? child->GetComponent<ui::Label>() : nullptr;
+        return text != nullptr ? std::string(text->Text()) : std::string("<none>");
+    };
+    const auto shown = [&root](std::string_view name) {
+        const engine::GameObject* child = root.FindChild(name);
+        return child != nullptr && child->ActiveSelf();
+    };
+    const auto items = [&root] {
+        std::vector<std::string> amounts;
+        const engine::GameObject* folder = root.FindChild(HighwayUpgradeWorldButtonView::kRewards);
+        for (std::size_t i = 0; folder != nullptr && i < folder->ChildCount(); ++i) {
+            const auto* text = folder->GetChild(i).GetComponent<ui::Label>();
+            amounts.push_back(text != nullptr ? std::string(text->Text()) : std::string());
+        }
+        return amounts;
+    };
+    const auto worth = [](WorthType type, int amount) {
+        auto reward = std::make_shared<WorthData>();
+        reward->Type = type;
+        reward->Amount = amount;
+        return reward;
+    };
+    HighwayUpgradeOffer offer;
+    offer.Title = "Old road";
+    offer.TargetTitle = "Paved road";
+    offer.FromLevel = 1;
+    offer.ToLevel = 2;
+    offer.NextPrice.BrickPrice = 30;
+    offer.NextPrice.PriceType = PriceType::Brick;
+    offer.NextLevelRewards = {
+        {1, std::make_shared<std::vector<std::shared_ptr<WorthData>>>(std::vector<std::shared_ptr<WorthData>>{
+                worth(WorthType::Soft, 5), worth(WorthType::Hard, 1)})},
+        {2, nullptr},
+        {3, std::make_shared<std::vector<std::shared_ptr<WorthData>>>(
+                std::vector<std::shared_ptr<WorthData>>{worth(WorthType::Soft, 7)})}};
+    offer.OtherAttentions = true;
+    road->Show(offer);
+    EXPECT_EQ(label(HighwayUpgradeWorldButtonView::kSourceTitle), "Old road");
+    EXPECT_EQ(label(HighwayUpgradeWorldButtonView::kTargetTitle), "Paved road");
+    EXPECT_EQ(label(HighwayUpgradeWorldButtonView::kPrice), "30");
+    EXPECT_TRUE(shown(HighwayUpgradeWorldButtonView::kRewards));
+    EXPECT_EQ(items(), (std::vector<std::string>{"x5", "x1", "x7"}));
+    EXPECT_TRUE(shown(HighwayUpgradeWorldButtonView::kArrowLeft));
+    EXPECT_FALSE(shown(HighwayUpgradeWorldButtonView::kArrowDown));
+    engine::GameObject* info = root.FindChild(HighwayUpgradeWorldButtonView::kInfoButton);
+    ASSERT_NE(info, nullptr);
+    info->GetComponent<ui::Button>()->OnClick().Dispatch();
+    ASSERT_EQ(popups->shown.size(), 1u);
+    const auto* tip = dynamic_cast<const TutorialTipsPopupSettings*>(popups->shown.front().get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Key, TutorialTipType::HighwaysBricksCars);
+
+    road->Hide();
+    engine.Tick(0.0f);
+    EXPECT_TRUE(items().empty()) << "the reward items go with the show";
+    info->GetComponent<ui::Button>()->OnClick().Dispatch();
+    EXPECT_EQ(popups->shown.size(), 1u) << "hidden, the info button opens nothing";
+
+    // Shown again with nothing to pay and no other buttons: no folder, the arrow points down, one
+    // tip per press.
+    offer.NextLevelRewards.clear();
+    offer.OtherAttentions = false;
+    road->Show(offer);
+    EXPECT_FALSE(shown(HighwayUpgradeWorldButtonView::kRewards));
+    EXPECT_TRUE(shown(HighwayUpgradeWorldButtonView::kArrowDown));
+    EXPECT_FALSE(shown(HighwayUpgradeWorldButtonView::kArrowLeft));
+    info->GetComponent<ui::Button>()->OnClick().Dispatch();
+    EXPECT_EQ(popups->shown.size(), 2u);
+    canvas->PushHighwayUpgradeWorldButton(road);
+}
+
 // A model's buttons outliving the canvas and the buttons' scene objects are forgotten when it goes,
 // not touched.
 TEST_F(WorldButtonPoolsTest, ButtonsHeldPastTheCanvasAreForgottenNotTouched) {
@@ -356,6 +450,71 @@ TEST_F(WorldButtonPoolsTest, TheComingSoonHintAndThePopulationLabelComeFromTheir
     info->FreeObject();
     EXPECT_FALSE(root.ActiveSelf());
     EXPECT_FALSE(root.GetComponent<MapObjectLooker>()->IsEnabled());
+}
+
+// A skip table free up to 300 s left, priced above, and without a row between 900 and 1100 s.
+class FreeBracketSkipHelper final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int seconds) const override {
+        return GetWorthDataForTime(static_cast<float>(seconds));
+    }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float seconds) const override {
+        if (seconds >= 900.0f && seconds <= 1100.0f) {
+            return nullptr;
+        }
+        auto price = std::make_shared<WorthData>();
+        price->Type = WorthType::Hard;
+        price->Amount = seconds <= 300.0f ? 0 : 5;
+        return price;
+    }
+};
+
+class CountdownAttention final : public ITimerAttention {
+public:
+    signals::Signal<>& OnTimerChanged() override { return changed; }
+    signals::Signal<>& OnTimerClicked() override { return clicked; }
+    bool IsTimerEnabled() const override { return true; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return timer; }
+    void OnTimerButtonClicked() override { ++presses; }
+
+    signals::Signal<> changed;
+    signals::Signal<> clicked;
+    std::shared_ptr<SteppedTimer> timer = std::make_shared<SteppedTimer>();
+    int presses = 0;
+};
+
+// The timer button's skip mark shows only while the time left lies in a free bracket of the skip
+// table, checked again on each tick; a time without a row shows none.
+TEST_F(WorldButtonPoolsTest, TheTimerButtonOffersTheSkipOnlyInAFreeBracket) {
+    RegisterWorldButtonTemplates(templates);
+    context.GetInjectionBinder().Bind<ISkipTimerHelper>().ToValue(
+        std::static_pointer_cast<ISkipTimerHelper>(std::make_shared<FreeBracketSkipHelper>()));
+    Start();
+    auto* button = dynamic_cast<TimerWorldButtonView*>(canvas->PopTimerButton());
+    ASSERT_NE(button, nullptr);
+    MapObjectView& target = engine.CreateGameObject("View").AddComponent<MapObjectView>();
+    auto attention = std::make_shared<CountdownAttention>();
+    attention->timer->Start(3600.0f, 0, nullptr, nullptr);
+    button->ShowTimer(target, attention);
+    EXPECT_FALSE(button->SkipShown()) << "an hour left is priced";
+    struct Row {
+        std::int64_t now;
+        bool skip;
+        const char* why;
+    };
+    const Row rows[] = {
+        {2600, false, "1000 s left: no row"},
+        {3299, false, "301 s left: priced"},
+        {3300, true, "300 s left: free"},
+        {3595, true, "5 s left: free"},
+    };
+    for (const Row& row : rows) {
+        attention->timer->OnServerTick(row.now);
+        EXPECT_EQ(button->SkipShown(), row.skip) << row.why;
+    }
+    button->OnClick();
+    EXPECT_EQ(attention->presses, 1);
+    canvas->PushTimerButton(button);
 }
 
 // The visibility count drives the alpha alone: each request to show must be balanced by one to

@@ -10,14 +10,19 @@
 
 namespace fd {
 
-// What a highway's upgrade button shows: where, the highway's name, the levels it upgrades between,
-// the next level's price, a preview of what the next level may pay (one list per pool entry; empty
-// when its pools give nothing, and then not shown) and what its press does (buys the upgrade).
+// What a highway's upgrade button shows: where, the highway's name and the next level's, its
+// building id and the levels it upgrades between (their icons), the next level's price, a preview of
+// what the next level may pay (one list per pool entry; empty when its pools give nothing, and then
+// not shown), whether other buttons stand beside it (its arrow points left, else down) and what its
+// press does (buys the upgrade).
 struct HighwayUpgradeOffer {
     Vector3F Position;
     std::string Title;
+    std::string TargetTitle;
+    int BuildingId = 0;
     int FromLevel = 0;
     int ToLevel = 0;
+    bool OtherAttentions = false;
     Price NextPrice;
     std::vector<RewardPoolPick> NextLevelRewards;
     std::function<void()> Action;

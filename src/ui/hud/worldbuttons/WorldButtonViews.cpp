@@ -19,11 +19,14 @@
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/IVisibleViewService.h"
 #include "contracts/ui/hud/WorldButtonSignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -279,20 +282,117 @@ void TimerWorldButtonView::Restore() {
 }
 
 void HighwayUpgradeWorldButtonView::Show(const HighwayUpgradeOffer& offer) {
+    DropContent();
     SetLabel(kLevels, std::to_string(offer.FromLevel) + " \xe2\x86\x92 " + std::to_string(offer.ToLevel));
-    std::string price;
-    if (offer.NextPrice.HardPrice > 0) {
-        price = std::to_string(offer.NextPrice.HardPrice);
-    } else if (offer.NextPrice.SoftPrice > 0) {
-        price = std::to_string(offer.NextPrice.SoftPrice);
+    const Price& price = offer.NextPrice;
+    std::string priceText;
+    if (price.PriceType != PriceType::None && price.PriceType != PriceType::ListResources) {
+        priceText = std::to_string(price.GetPriceValue());
+    } else if (price.HardPrice > 0) {
+        priceText = std::to_string(price.HardPrice);
+    } else if (price.SoftPrice > 0) {
+        priceText = std::to_string(price.SoftPrice);
     }
-    SetLabel(kPrice, price);
+    SetLabel(kPrice, priceText);
+    SetLabel(kSourceTitle, offer.Title);
+    SetLabel(kTargetTitle, offer.TargetTitle);
+    const RewardsContainer* container = jIconProvider != nullptr ? jIconProvider->Rewards() : nullptr;
+    if (container != nullptr) {
+        if (price.PriceType != PriceType::None) {
+            PlaceIcon(container->GetViewOfPriceType(static_cast<int>(price.PriceType)), kPriceImage,
+                      "the price " + price.ToString());
+        }
+        PlaceIcon(
+            container->GetView(offer.BuildingId, offer.FromLevel), kSourceIcon,
+            "the building " + std::to_string(offer.BuildingId) + " level " + std::to_string(offer.FromLevel));
+        PlaceIcon(
+            container->GetView(offer.BuildingId, offer.ToLevel), kTargetIcon,
+            "the building " + std::to_string(offer.BuildingId) + " level " + std::to_string(offer.ToLevel));
+    }
+    ShowRewards(offer.NextLevelRewards);
+    SetPartActive(kArrowDown, !offer.OtherAttentions);
+    SetPartActive(kArrowLeft, offer.OtherAttentions);
+    if (engine::GameObject* info = GetGameObject().FindChild(kInfoButton)) {
+        if (auto* button = info->GetComponent<ui::Button>()) {
+            m_infoClick = button->OnClick().AddListener([this] { ShowTip(); });
+        }
+    }
     ShowAt(offer.Position, nullptr, offer.Title, offer.Action);
+}
+
+engine::GameObject* HighwayUpgradeWorldButtonView::PlaceIcon(const engine::GameObject* icon,
+                                                             std::string_view rootName,
+                                                             const std::string& what) {
+    engine::GameObject* root = GetGameObject().FindChild(rootName);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (icon == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "[HighwayUpgradeWorldButtonView] No icon for " + what + ": it is left out");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(*icon, root);
+    m_spawned.emplace_back(copy);
+    return copy;
+}
+
+void HighwayUpgradeWorldButtonView::ShowRewards(const std::vector<RewardPoolPick>& rewards) {
+    engine::GameObject* folder = GetGameObject().FindChild(kRewards);
+    if (folder == nullptr) {
+        return;
+    }
+    bool any = false;
+    const RewardsContainer* container = jIconProvider != nullptr ? jIconProvider->Rewards() : nullptr;
+    for (const RewardPoolPick& pick : rewards) {
+        if (pick.Rewards == nullptr) {
+            continue;
+        }
+        for (const std::shared_ptr<WorthData>& reward : *pick.Rewards) {
+            if (reward == nullptr) {
+                continue;
+            }
+            any = true;
+            engine::GameObject& item = folder->CreateChild(std::string(kRewardItem));
+            item.AddComponent<ui::RectTransform>().SetSizeDelta({40.0f, 40.0f});
+            item.AddComponent<ui::TextLabel>().SetText("x" + std::to_string(reward->Amount));
+            m_spawned.emplace_back(&item);
+            const engine::GameObject* icon = container != nullptr ? container->GetView(*reward) : nullptr;
+            if (icon != nullptr) {
+                engine::Instantiate(*icon, &item);
+            } else if (container != nullptr) {
+                FD_LOG_WARNING(LoggingChannel::Debug,
+                               "[HighwayUpgradeWorldButtonView] No icon for the reward " +
+                                   reward->ToString() + ": its amount shows alone");
+            }
+        }
+    }
+    folder->SetActive(any);
+}
+
+void HighwayUpgradeWorldButtonView::DropContent() {
+    for (engine::ObjectRef<engine::GameObject>& spawned : m_spawned) {
+        if (engine::GameObject* object = spawned.Get()) {
+            engine::Destroy(object);
+        }
+    }
+    m_spawned.clear();
+    m_infoClick.Disconnect();
+}
+
+void HighwayUpgradeWorldButtonView::ShowTip() const {
+    if (!IsShown() || jPopupManager == nullptr) {
+        return;
+    }
+    jPopupManager->Show(std::make_shared<TutorialTipsPopupSettings>(TutorialTipType::HighwaysBricksCars), {});
 }
 
 void HighwayUpgradeWorldButtonView::Inject(ioc::Injector& in) {
     WorldButtonView::Inject(in);
-    in.IfBound(jSignalHideInfoButtonDispatch).IfBound(jSignalHideUpgradeHighlightButtonDispatch);
+    in.IfBound(jSignalHideInfoButtonDispatch)
+        .IfBound(jSignalHideUpgradeHighlightButtonDispatch)
+        .IfBound(jIconProvider)
+        .IfBound(jPopupManager);
 }
 
 void HighwayUpgradeWorldButtonView::Hide() {
@@ -304,9 +404,15 @@ void HighwayUpgradeWorldButtonView::Hide() {
     if (jSignalHideInfoButtonDispatch != nullptr) {
         jSignalHideInfoButtonDispatch->Dispatch();
     }
+    DropContent();
     if (jSignalHideUpgradeHighlightButtonDispatch != nullptr) {
         jSignalHideUpgradeHighlightButtonDispatch->Dispatch();
     }
+}
+
+void HighwayUpgradeWorldButtonView::Restore() {
+    DropContent();
+    WorldButtonView::Restore();
 }
 
 // --- The mergeable info button -------------------------------------------------------------------
@@ -581,7 +687,26 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
                                               {worker, attentions, TimerWorldButtonView::kSkipButton});
     RegisterWorldButton<HighwayUpgradeWorldButtonView>(
         registry, HighwayUpgradeWorldButtonView::kTemplateName,
-        {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice}, {});
+        {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice,
+         HighwayUpgradeWorldButtonView::kSourceTitle, HighwayUpgradeWorldButtonView::kTargetTitle},
+        {HighwayUpgradeWorldButtonView::kArrowDown, HighwayUpgradeWorldButtonView::kArrowLeft},
+        [](engine::GameObject& root) {
+            for (const std::string_view part :
+                 {HighwayUpgradeWorldButtonView::kPriceImage, HighwayUpgradeWorldButtonView::kSourceIcon,
+                  HighwayUpgradeWorldButtonView::kTargetIcon, HighwayUpgradeWorldButtonView::kRewards}) {
+                root.CreateChild(std::string(part))
+                    .AddComponent<ui::RectTransform>()
+                    .SetSizeDelta({40.0f, 40.0f});
+            }
+            engine::GameObject& info =
+                root.CreateChild(std::string(HighwayUpgradeWorldButtonView::kInfoButton));
+            auto& rect = info.AddComponent<ui::RectTransform>();
+            rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+            rect.SetPivot({1.0f, 1.0f});
+            rect.SetSizeDelta({40.0f, 40.0f});
+            info.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
+            info.AddComponent<ui::Button>();
+        });
     RegisterWorldButton<PickButtonView>(
         registry, PickButtonView::kTemplateName, {title, PickButtonView::kCountItem}, {},
         [](engine::GameObject& root) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/ui/hud/IUseDepositButton.h"
 #include "contracts/ui/hud/IVisibleView.h"
@@ -29,6 +30,7 @@ class Button;
 class IGameCamera;
 class IVisibleViewService;
 class IIconProvider;
+class IPopupManager;
 class IMapObject;
 class IRockBuilding;
 class ISkipTimerHelper;
@@ -262,8 +264,12 @@ private:
     signals::ScopedConnection m_timerClicked;
 };
 
-// The upgrade button over a highway: its name, "from → to" levels ("Levels") and the next level's
-// hard and soft price ("Price"); a press buys the upgrade.
+// The upgrade button over a highway: its name, "from → to" levels ("Levels"), the road's icon and
+// name now ("SourceIcon", "SourceTitle") and after the upgrade ("TargetIcon", "TargetTitle"), the
+// next level's price with its currency's icon ("Price", "PriceImage"), what the next level may pay
+// ("Rewards": one "RewardItem" per reward, its icon and "x" + amount; hidden when it pays nothing),
+// the arrow toward the road (down, or left beside other buttons) and an "InfoButton" that opens the
+// highways' tip. A press buys the upgrade.
 class HighwayUpgradeWorldButtonView final
     : public engine::CloneableComponent<HighwayUpgradeWorldButtonView, WorldButtonView>,
       public IHighwayUpgradeWorldButton {
@@ -271,6 +277,16 @@ public:
     static constexpr const char* kTemplateName = "HighwayUpgradeWorldButtonView";
     static constexpr std::string_view kLevels = "Levels";
     static constexpr std::string_view kPrice = "Price";
+    static constexpr std::string_view kPriceImage = "PriceImage";
+    static constexpr std::string_view kSourceIcon = "SourceIcon";
+    static constexpr std::string_view kTargetIcon = "TargetIcon";
+    static constexpr std::string_view kSourceTitle = "SourceTitle";
+    static constexpr std::string_view kTargetTitle = "TargetTitle";
+    static constexpr std::string_view kRewards = "Rewards";
+    static constexpr std::string_view kRewardItem = "RewardItem";
+    static constexpr std::string_view kArrowDown = "ArrowDown";
+    static constexpr std::string_view kArrowLeft = "ArrowLeft";
+    static constexpr std::string_view kInfoButton = "InfoButton";
 
     HighwayUpgradeWorldButtonView() = default;
     HighwayUpgradeWorldButtonView(const HighwayUpgradeWorldButtonView& other) : CloneableComponent(other) {}
@@ -278,15 +294,30 @@ public:
     void Inject(ioc::Injector& in) override;
     SignalHideInfoButton* jSignalHideInfoButtonDispatch = nullptr;                          // when bound
     SignalHideUpgradeHighlightButton* jSignalHideUpgradeHighlightButtonDispatch = nullptr;  // when bound
+    IIconProvider* jIconProvider = nullptr;                                                 // when bound
+    IPopupManager* jPopupManager = nullptr;                                                 // when bound
 
-    // IHighwayUpgradeWorldButton. Hidden, it tells SignalHideInfoButton, then
-    // SignalHideUpgradeHighlightButton.
+    // IHighwayUpgradeWorldButton. An icon the rewards container lacks is left out (logged). Hidden,
+    // it tells SignalHideInfoButton, drops its icons and reward items, lets go of the info button,
+    // then tells SignalHideUpgradeHighlightButton.
     void Show(const HighwayUpgradeOffer& offer) override;
     void Hide() override;
+    void Restore() override;
     std::function<bool()> AliveCheck() const override { return LifeCheck(); }
 
 protected:
     const char* ShownName() const override { return "HighwayUpgradeButton"; }
+
+private:
+    // A copy of `icon` under the child `rootName`; nothing when either is missing.
+    engine::GameObject* PlaceIcon(const engine::GameObject* icon, std::string_view rootName,
+                                  const std::string& what);
+    void ShowRewards(const std::vector<RewardPoolPick>& rewards);
+    void DropContent();
+    void ShowTip() const;
+
+    std::vector<engine::ObjectRef<engine::GameObject>> m_spawned;
+    signals::ScopedConnection m_infoClick;
 };
 
 // The pick button over a collectable object that asks before it is collected: the object's name
