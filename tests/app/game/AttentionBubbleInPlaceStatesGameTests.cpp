@@ -4,6 +4,8 @@
 
 #include "app/startup/GameLoadingModel.h"
 #include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/merge/IDragAndDropService.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/ITimerService.h"
@@ -44,6 +46,8 @@ using K = AttentionsTypes;
 constexpr long long kVilla = 150;
 constexpr long long kWarehouse = 104;
 constexpr long long kStatue = 111;
+constexpr long long kRubble = 212;
+constexpr long long kMossHut = 210;
 
 // A deposit consumer with the amounts the test sets.
 class DepositModel final : public StubMapBuilding, public IDepositConsumer {
@@ -344,6 +348,44 @@ TEST_F(AttentionBubbleInPlaceStatesGameTest, TheDepositBarShowsThePartPaid) {
     EXPECT_FALSE(bubble.IsPartShown(BuildingStatesAttentionView::kDepositBar)) << "no consumer, no bar";
 }
 
+// While the Town's rubble (worth 1) is held over a consumer, the deposit bar shows what it would pay
+// ahead of the fill, "+1"; without a drag, or over a dwelling the drag does not aim at, it shows none.
+TEST_F(AttentionBubbleInPlaceStatesGameTest, TheDepositBarPreviewsTheDraggedProvider) {
+    auto drag = game->Get<IDragAndDropService>();
+    MapObjectView* rubble = ViewOf(kRubble);
+    ASSERT_NE(rubble, nullptr);
+    auto model = std::make_shared<DepositModel>();
+    model->total = 4.0f;
+    model->remaining = 3.0f;
+    MapObjectView& target = LooseView(model);
+    const auto preview = [&](AttentionsTypes kind) -> const ui::Image& {
+        BuildingStatesAttentionView& bubble = Show(target, kind);
+        return *bubble.DepositBar()->_imageSecondary;
+    };
+    EXPECT_FALSE(preview(K::Deposit).IsEnabled()) << "no drag, no preview";
+
+    // The rubble lifted and held over the moss hut, which takes deposits.
+    MapObjectView* hut = ViewOf(kMossHut);
+    ASSERT_NE(hut, nullptr);
+    drag->Activate(*rubble);
+    auto* dwelling = drag->GetBehavior<DwellingDepositDragAndDropBehaviour>();
+    ASSERT_NE(dwelling, nullptr);
+    dwelling->Update(hut);
+    ASSERT_TRUE(drag->IsActive());
+    // The plain deposit drop aimed at the loose consumer.
+    auto* deposit = drag->GetBehavior<DepositDragAndDropBehaviour>();
+    ASSERT_NE(deposit, nullptr);
+    deposit->Consumer = model;
+    deposit->Provider = rubble->MapObjectModel();
+    const ui::Image& shown = preview(K::Deposit);
+    EXPECT_TRUE(shown.IsEnabled());
+    EXPECT_NEAR(shown.FillAmount(), 0.5f, 1e-5f) << "a quarter paid and a quarter coming";
+    BuildingStatesAttentionView& bubble = Show(target, K::Deposit);
+    EXPECT_EQ(bubble.DepositBar()->_textValue->Text(), "+1");
+    EXPECT_FALSE(preview(K::DwellingDeposit).IsEnabled()) << "the dwelling drag aims at no dwelling";
+    drag->Deactivate();
+}
+
 // Over a building a consumer waits for, the bubble shows the mergeable image and its button takes
 // no tap; the next state gives the button back, but not one that was off before.
 TEST_F(AttentionBubbleInPlaceStatesGameTest, HasConsumerShowsTheMergeableImageAndTakesNoTap) {
@@ -425,6 +467,37 @@ TEST_F(AttentionBubbleInPlaceStatesGameTest, TheRequirementRowsCountWhatIsDoneAn
     EXPECT_EQ(after.count, "2/2");
     EXPECT_FALSE(after.add) << "nothing open is left for statues";
     EXPECT_TRUE(after.checkMark);
+}
+
+// While the rubble is dragged onto a ruin, the ruin's bubble marks the row the rubble fits and
+// no other.
+TEST_F(AttentionBubbleInPlaceStatesGameTest, TheRowOfTheDraggedBuildingIsMarked) {
+    constexpr int kRubbleType = 102;
+    auto drag = game->Get<IDragAndDropService>();
+    MapObjectView* rubble = ViewOf(kRubble);
+    ASSERT_NE(rubble, nullptr);
+    auto ruin = std::make_shared<RequiringModel>();
+    ruin->requirements = {std::make_shared<Requirement>(kRubbleType, 1, 0),
+                          std::make_shared<Requirement>(kHutType, 1, 0)};
+    MapObjectView& view = LooseView(ruin);
+    drag->Activate(*rubble);
+    if (auto* dwelling = drag->GetBehavior<DwellingDepositDragAndDropBehaviour>()) {
+        dwelling->Update(ViewOf(kMossHut));
+    }
+    ASSERT_TRUE(drag->IsActive());
+    auto* behaviour = drag->GetBehavior<RuinDragAndDropBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    ASSERT_EQ(behaviour->DraggedObjectView(), rubble);
+    behaviour->Consumer = ruin;
+    RequirementsPanel* list = Show(view, K::Requirements).FindRequirementsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->SpawnedItems().size(), 2u);
+    EXPECT_TRUE(Active(list->SpawnedItems()[0]->Selection)) << "the rubble's row";
+    EXPECT_FALSE(Active(list->SpawnedItems()[1]->Selection)) << "the hut's row";
+    drag->Deactivate();
+    list = Show(view, K::Requirements).FindRequirementsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(Active(list->SpawnedItems()[0]->Selection)) << "no drag, no mark";
 }
 
 // A fulfilled consumer shows check marks only; a requirement missing from the catalogue shows no

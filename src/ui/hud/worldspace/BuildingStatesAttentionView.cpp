@@ -9,6 +9,8 @@
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "city/merge/IDragAndDropService.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -25,6 +27,7 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/city/merge/IBaseConsumer.h"
 #include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IMapObjectRequirement.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
@@ -103,7 +106,8 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jSignalOnMapObjectRemoved)
         .IfBound(jIconProvider)
         .IfBound(jGeneratorQueue)
-        .IfBound(jPlayerResources);
+        .IfBound(jPlayerResources)
+        .IfBound(jDragAndDropService);
     // A view registered with the context is injected but gets no post-construct call: finish here.
     PostConstruct();
 }
@@ -652,8 +656,41 @@ void BuildingStatesAttentionView::ApplyDepositState(AttentionsTypes shown, MapOb
             bar->ShowLevelStars(dwelling->Level(), done);
         }
     }
-    // The preview of a dragged provider is not shown in place yet.
-    bar->SetSecondaryVisible(false);
+    // While a provider is dragged toward a consumer, the part it would pay shows ahead of the fill.
+    const int increase = DraggedDepositAmount(shown, *model);
+    if (increase <= 0) {
+        bar->SetSecondaryVisible(false);
+        return;
+    }
+    const float after =
+        total > 0.0f ? std::clamp(1.0f - (remaining - static_cast<float>(increase)) / total, 0.0f, 1.0f)
+                     : 1.0f;
+    bar->SetSecondaryValue(after, increase);
+    bar->SetSecondaryVisible(true);
+}
+
+int BuildingStatesAttentionView::DraggedDepositAmount(AttentionsTypes shown, const IMapObject& target) const {
+    if (jDragAndDropService == nullptr || !jDragAndDropService->IsActive()) {
+        return 0;
+    }
+    std::shared_ptr<IMapObject> provider;
+    if (shown == AttentionsTypes::Deposit) {
+        const auto* behaviour = jDragAndDropService->GetBehavior<DepositDragAndDropBehaviour>();
+        if (behaviour != nullptr && behaviour->Consumer.lock() != nullptr) {
+            provider = behaviour->Provider.lock();
+        }
+    } else {
+        // A dwelling previews only the drag aimed at itself.
+        const auto* behaviour = jDragAndDropService->GetBehavior<DwellingDepositDragAndDropBehaviour>();
+        const std::shared_ptr<IMapObject> consumer =
+            behaviour != nullptr ? behaviour->Consumer.lock() : nullptr;
+        if (consumer != nullptr && dynamic_cast<const IDwellingHouseMapObject*>(consumer.get()) != nullptr &&
+            consumer->MapID() == target.MapID()) {
+            provider = behaviour->Provider.lock();
+        }
+    }
+    const auto* deposit = dynamic_cast<const IDepositProvider*>(provider.get());
+    return deposit != nullptr ? deposit->DepositAmount() : 0;
 }
 
 // --- Requirements ---------------------------------------------------------------------------------
@@ -799,6 +836,27 @@ void BuildingStatesAttentionView::ApplyRequirementsState(MapObjectView* target) 
         row.ActiveNotification(counts.open > 0 && counts.usable == 0);
         row.ActiveCheckMark(counts.open == 0);
         row.UpdateIconMaterial(counts.usable > 0 || counts.open == 0);
+    });
+    MarkRowsOfDraggedBuilding(list);
+}
+
+void BuildingStatesAttentionView::MarkRowsOfDraggedBuilding(const RequirementsPanel& list) const {
+    if (jDragAndDropService == nullptr || !jDragAndDropService->IsActive()) {
+        return;
+    }
+    const auto* behaviour = jDragAndDropService->GetBehavior<RuinDragAndDropBehaviour>();
+    if (behaviour == nullptr || behaviour->Consumer.lock() == nullptr) {
+        return;
+    }
+    const MapObjectView* dragged = behaviour->DraggedObjectView();
+    const std::shared_ptr<IMapObject> model = dragged != nullptr ? dragged->MapObjectModel() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    list.SetActiveRequirement([&model](const RequirementMapObjectView& row) {
+        const auto requirement = std::static_pointer_cast<IMapObjectRequirement>(row.Model);
+        return requirement != nullptr && requirement->BuildingId() == model->ObjectTypeID().Value() &&
+               requirement->BuildingLevel() == model->Level();
     });
 }
 

@@ -26,6 +26,7 @@ class ISkipTimerHelper;
 class ITimer;
 class ITimerService;
 class ProgressBarWithSecondaryValue;
+class IDragAndDropService;
 class IMapObject;
 class IPlayerResources;
 class ITimerManager;
@@ -279,6 +280,8 @@ public:
     IIconProvider* jIconProvider = nullptr;
     IGeneratorQueue* jGeneratorQueue = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
+    // When bound: a dragged provider's preview on the deposit bar and the requirement rows it fits.
+    IDragAndDropService* jDragAndDropService = nullptr;
 
 protected:
     void OnDisable() override;
@@ -287,6 +290,10 @@ protected:
 
 private:
     void SetAttentionIcon(AttentionsTypes types, MapObjectView* target);
+    // What the provider dragged toward `target` would pay into it (0 without such a drag).
+    int DraggedDepositAmount(AttentionsTypes shown, const IMapObject& target) const;
+    // Marks the rows of the building being dragged onto a ruin.
+    void MarkRowsOfDraggedBuilding(const RequirementsPanel& list) const;
     void UpdateChildImages(MapObjectView* target);
     void OnConstructModeChanged(bool isOn);
     // The in-place controls of the timer kinds (Clear, Timer, Take, HasConsumer) and of the deposit
