@@ -169,9 +169,9 @@ void TheEventMediator::SetAdditionalData() {
     m_additionalDataIsInitialized = true;
     const int records = static_cast<int>(m_data->DailyRewards->size());
     if (records > TheEventPanelView::kDays) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "The Event has " + std::to_string(records) + " days, the panel " +
-                                             std::to_string(TheEventPanelView::kDays) +
-                                             ": the later days are left out");
+        FD_LOG_ERROR(LoggingChannel::Debug, "The Event has " + std::to_string(records) + " days, the panel " +
+                                                std::to_string(TheEventPanelView::kDays) +
+                                                ": the later days are left out");
     }
     for (int day = 1; day <= Days(); ++day) {
         for (const bool premium : {false, true}) {
@@ -337,7 +337,7 @@ void TheEventMediator::OnGoToClick() {
     MapObjectView* building = jTheEventService->GetEventBuildingView();
     Hide();
     if (building == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "The Event building is not on the map: nothing to go to");
+        FD_LOG_ERROR(LoggingChannel::Debug, "The Event building is not on the map: nothing to go to");
         return;
     }
     jUIManager->HideAll(false);
@@ -357,7 +357,7 @@ void TheEventMediator::OnBuyQueltPassClick() {
         }
     }
     if (pass == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "The store has no season pass offer: nothing to buy");
+        FD_LOG_ERROR(LoggingChannel::Debug, "The store has no season pass offer: nothing to buy");
         return;
     }
     auto provider = std::make_shared<OffersPurchaseProvider>();

@@ -41,6 +41,9 @@ protected:
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUntilReady());
         calendar = game->Get<IDailyBonusBalanceData>();
+        if (!calendarAnswer.empty()) {
+            game->Server().AnswerNext("GET", "/v1/game/daily-bonus", 200, calendarAnswer);
+        }
         bool loaded = false;
         calendar->LoadData(*game->Get<IServerCommunicator>(), *game->Get<ILocalDataManager>(),
                            [&loaded](IGameBalanceData&) { loaded = true; });
@@ -51,6 +54,8 @@ protected:
             [this](const std::shared_ptr<DailyBonusData>& day) { collected.push_back(day->Day); });
     }
 
+    // The calendar the server answers in place of its sample (empty: the sample).
+    std::string calendarAnswer;
     std::unique_ptr<WholeGame> game;
     std::shared_ptr<IDailyBonusBalanceData> calendar;
     std::vector<std::string> reported;
@@ -100,6 +105,29 @@ TEST_F(DailyBonusGameTest, AnAnswerThatIsNoAwardListIsLoggedAndGivesTheCallerBac
         9, [&done] { ++done; }, [&failed] { ++failed; });
     EXPECT_EQ(failed, 2);
     EXPECT_TRUE(game->Logged("The daily bonus calendar has no day 9"));
+}
+
+// A calendar day without awards, or with only an award that cannot be read, is logged and left out;
+// the other days stay.
+class DailyBonusBadCalendarGameTest : public DailyBonusGameTest {
+protected:
+    void SetUp() override {
+        calendarAnswer = R"([{"day": 1, "award-actions": []},
+            {"day": 2, "award-actions": [{"id": 902, "action_type": 2,
+                                          "params": [{"attribute_name": "value_1", "value": "40"}]}]},
+            {"day": 3},
+            {"day": 4, "award-actions": [{"id": 904, "action_type": 999}]}])";
+        DailyBonusGameTest::SetUp();
+    }
+};
+
+TEST_F(DailyBonusBadCalendarGameTest, ACalendarDayWithoutAwardsIsLoggedAndLeftOut) {
+    ASSERT_EQ(calendar->DailyBonusDatas().size(), 1u) << game->LogText();
+    EXPECT_EQ(calendar->DailyBonusDatas()[0]->Day, 2);
+    for (const char* day : {"1", "3", "4"}) {
+        EXPECT_TRUE(game->Logged(std::string("The daily bonus day ") + day + " has no awards: left out"))
+            << day;
+    }
 }
 
 // The daily bonus panel, opened by the test (no step of the game opens it).

@@ -1,5 +1,6 @@
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +28,7 @@
 #include "core/localization/LocalizationUtils.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ShaderGlobals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
@@ -43,6 +45,7 @@
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +87,7 @@ std::string EventStartingIn(std::int64_t start, std::int64_t finish, std::int64_
 // test.
 class LiveEventGameTest : public ::testing::Test {
 protected:
-    void Start(bool sampleEvent, std::string event = {}) {
+    void Start(bool sampleEvent, std::string event = {}, const std::function<void()>& beforeStart = {}) {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.server.event = sampleEvent;
@@ -98,6 +101,9 @@ protected:
         game->Server().SetServerTime(kServerTime);
         if (!event.empty()) {
             game->Server().SetEventData(std::move(event));
+        }
+        if (beforeStart) {
+            beforeStart();
         }
         ASSERT_TRUE(game->StartUntilReady());
         game->RunFrames(2);
@@ -472,6 +478,72 @@ TEST_F(LiveEventGameTest, TheGoToButtonFocusesTheCameraOnTheEventBuildingAndTaps
     EXPECT_NEAR(flights[0].X, target.X, 1e-3);
     EXPECT_NEAR(flights[0].Z, target.Z, 1e-3);
     EXPECT_EQ(cannotUpgrade + unclaimed, 1) << "the building's tap flow ran once";
+}
+
+// Disposed, the service stops hearing the building's tap and the HUD's start, and any other
+// listener of those signals still hears them.
+TEST_F(LiveEventGameTest, DisposeRemovesOnlyTheServicesOwnListeners) {
+    Start(true);
+    Service()->OpenTimelineTab(false);
+    auto* service = dynamic_cast<IGameService*>(Service().get());
+    ASSERT_NE(service, nullptr);
+    int othersHeard = 0;
+    signals::ScopedConnection tap =
+        game->Get<SignalCheckUnclaimedStageRewards>()->AddListener([&othersHeard] { ++othersHeard; });
+    signals::ScopedConnection hud =
+        game->Get<SignalHudIsInitialized>()->AddListener([&othersHeard] { ++othersHeard; });
+    service->Dispose();
+    game->Get<SignalCheckUnclaimedStageRewards>()->Dispatch();
+    game->Get<SignalHudIsInitialized>()->Dispatch();
+    game->RunFrames(5);
+    EXPECT_EQ(othersHeard, 2);
+    EXPECT_EQ(OpenedCount(typeid(ITheEventPanelView)), 0) << "the disposed service opened the panel";
+    EXPECT_FALSE(Service()->OpenTimelineTab());
+}
+
+// An event kept to show its purchase popup once: the first finish shows it and keeps the key;
+// with the key kept, the finish shows none.
+TEST_F(LiveEventGameTest, TheOnceOnlyPurchasePopupKeepsItsKeyInThePreferences) {
+    for (const bool alreadyShown : {false, true}) {
+        SCOPED_TRACE(alreadyShown);
+        Json event = Json::parse(EventStartingIn(-200, -100, 600));
+        event["show_end_only_once"] = true;
+        windows.Disconnect();
+        hints.Disconnect();
+        freeBuildings.Disconnect();
+        popups.shown.clear();
+        game = nullptr;
+        Start(false, event.dump(), [alreadyShown] {
+            engine::PlayerPrefs::DeleteKey("purchase_popup_shown");
+            if (alreadyShown) {
+                engine::PlayerPrefs::SetInt("purchase_popup_shown", 1);
+            }
+        });
+        ASSERT_TRUE(game->WaitForRequests("GET", "/v1/event/status", 1)) << game->LogText();
+        game->RunFrames(10);
+        EXPECT_EQ(Shown<PurchaseEventPopupSetting>().size(), alreadyShown ? 0u : 1u);
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("purchase_popup_shown"));
+    }
+}
+
+// An event of nine days in a panel of seven: logged, the seven shown, the later days left out.
+TEST_F(LiveEventGameTest, MoreEventDaysThanThePanelHasAreLeftOut) {
+    Json event = Json::parse(EventStartingIn(-100, 1000, 2000));
+    for (int day = 8; day <= 9; ++day) {
+        event["daily_reward"].push_back(event["daily_reward"][0]);
+        event["building_stage"].push_back(event["building_stage"][0]);
+    }
+    event["current_day"] = 9;
+    Start(false, event.dump());
+    ASSERT_NE(Service()->EventDataBase(), nullptr) << game->LogText();
+    Service()->OpenEventPanel();
+    game->RunFrames(10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    EXPECT_TRUE(game->Logged("The Event has 9 days, the panel 7: the later days are left out"));
+    EXPECT_FALSE(panel->Mark("Common7", "Lock"));
+    EXPECT_TRUE(panel->Mark("Common1", "Glow"));
+    EXPECT_FLOAT_EQ(panel->Progress(), 1.0f);
 }
 
 // The last stage: one claim however often it is tapped before the answer, then "/v1/event/finalise",
