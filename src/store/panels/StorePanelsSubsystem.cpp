@@ -15,6 +15,9 @@
 #include "store/IEnergyShopPanelView.h"
 #include "store/panels/BankMediator.h"
 #include "store/panels/BankView.h"
+#include "store/panels/DailyBonusContext.h"
+#include "store/panels/DailyBonusView.h"
+#include "store/panels/DailyBonusViewMediator.h"
 #include "store/panels/ShopPanelMediators.h"
 #include "store/panels/ShopPanelViews.h"
 #include "store/panels/TheEventMediator.h"
@@ -29,7 +32,8 @@ void RegisterTemplates(assets::TemplateRegistry& registry) {
          {std::pair{ioc::ShortTypeName(typeid(IBankView)), &BuildBankPanel},
           std::pair{ioc::ShortTypeName(typeid(IWorkersShopPanelView)), &BuildWorkersShopPanel},
           std::pair{ioc::ShortTypeName(typeid(IEnergyShopPanelView)), &BuildEnergyShopPanel},
-          std::pair{ioc::ShortTypeName(typeid(ITheEventPanelView)), &BuildTheEventPanel}}) {
+          std::pair{ioc::ShortTypeName(typeid(ITheEventPanelView)), &BuildTheEventPanel},
+          std::pair{ioc::ShortTypeName(typeid(DailyBonusView)), &BuildDailyBonusPanel}}) {
         if (!registry.Has(key)) {
             registry.Register(key, build);
         }
@@ -42,6 +46,8 @@ void Bind(ioc::Context& context) {
     mediation.Bind<UIMediatorContainer>().To<WorkersShopPanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<EnergyShopPanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<TheEventMediator>();
+    mediation.Bind<UIMediatorContainer>().To<DailyBonusViewMediator>();
+    context.GetInjectionBinder().Bind<DailyBonusContext>().ToSingleton();
 }
 
 }  // namespace

@@ -4,22 +4,34 @@
 #include <cmath>
 #include <string>
 
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IEventBaseDataProvider.h"
 #include "contracts/store/EventBuildingSignals.h"
 #include "contracts/store/EventPopupSettings.h"
+#include "contracts/store/IStoreProduct.h"
+#include "contracts/store/PurchaseFinishedSignal.h"
+#include "contracts/store/StoreProducts.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/StorePopupSettings.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/UiUtilities.h"
+#include "platform/engine/ShaderGlobals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "player/IPlayerResources.h"
 #include "store/BaseEventData.h"
 #include "store/liveevent/LiveEventRecords.h"
+#include "store/purchases/BankContext.h"
+#include "store/purchases/IIapService.h"
+#include "store/purchases/PurchaseProviders.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
@@ -40,7 +52,12 @@ void DropPanelTimer(std::shared_ptr<ITimer>& timer) {
 void TheEventMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(jTheEventService)(jEventProvider)(jTimerManager)(jPlayerProfile)(jPlayerResources)(jPopupManager);
-    in(jSignalCheckUnclaimed)(jSignalCannotUpgrade)(jTranslations);
+    in(jSignalCheckUnclaimed)(jSignalCannotUpgrade)(jTranslations)(jBankContext)(jGameCamera);
+    in(jSignalOnBricksChanged);
+}
+
+bool TheEventMediator::PremiumUser() const {
+    return m_passBought || jPlayerProfile->IsPremiumUser();
 }
 
 int TheEventMediator::Days() const {
@@ -63,6 +80,14 @@ void TheEventMediator::OnShown() {
     }
     m_listeners = signals::ConnectionGroup();
     view->SetText("Bricks", std::to_string(jPlayerResources->BrickCurrency()));
+    m_listeners += jSignalOnBricksChanged->AddListener([this](int bricks) {
+        if (TheEventPanelView* shown = View()) {
+            shown->SetText("Bricks", std::to_string(bricks));
+        }
+    });
+    if (ui::Button* pass = view->Button(TheEventPanelView::kBuyQueltPassButton)) {
+        m_listeners += pass->OnClick().AddListener([this] { OnBuyQueltPassClick(); });
+    }
     if (ui::Button* close = view->Button(TheEventPanelView::kCloseButton)) {
         m_listeners += close->OnClick().AddListener([this] { Hide(); });
     }
@@ -116,6 +141,15 @@ void TheEventMediator::OnShown() {
     InitDailyTab();
     SetTimelineElements();
     SetNotifications();
+    if (PremiumUser()) {
+        OnQueltPassIsPurchased();
+    } else {
+        if (engine::GameObject* buy = view->Part(TheEventPanelView::kBuyQueltPassButton)) {
+            buy->SetActive(true);
+        }
+        view->SetText(TheEventPanelView::kQueltPassLabel,
+                      LocalizationUtils::GetUITerm("EVENTS_PANEL_QUELTPASS_BEFORE_PURCHASE"));
+    }
     view->ShowTimeline(false);
     if (jTheEventService->OpenTimelineTab()) {
         jTheEventService->OpenTimelineTab(false);
@@ -135,9 +169,9 @@ void TheEventMediator::SetAdditionalData() {
     m_additionalDataIsInitialized = true;
     const int records = static_cast<int>(m_data->DailyRewards->size());
     if (records > TheEventPanelView::kDays) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "The Event has " + std::to_string(records) + " days, the panel " +
-                                             std::to_string(TheEventPanelView::kDays) +
-                                             ": the later days are left out");
+        FD_LOG_ERROR(LoggingChannel::Debug, "The Event has " + std::to_string(records) + " days, the panel " +
+                                                std::to_string(TheEventPanelView::kDays) +
+                                                ": the later days are left out");
     }
     for (int day = 1; day <= Days(); ++day) {
         for (const bool premium : {false, true}) {
@@ -168,7 +202,7 @@ void TheEventMediator::InitDailyTab() {
         }
     }
     UnlockRow(false);
-    if (jPlayerProfile->IsPremiumUser()) {
+    if (PremiumUser()) {
         UnlockRow(true);
     }
 }
@@ -210,11 +244,12 @@ void TheEventMediator::SetTimelineElements() {
         }
     }
     view->TimelineScroll(static_cast<float>(completedInARow) / static_cast<float>(TheEventPanelView::kDays));
+    engine::Shader::SetGlobalFloat(TheEventPanelView::kScrollPositionGlobal, view->TimelineScroll());
 }
 
 void TheEventMediator::SetNotifications() {
     TheEventPanelView* view = View();
-    const bool premiumUser = jPlayerProfile->IsPremiumUser();
+    const bool premiumUser = PremiumUser();
     bool daily = false;
     for (int day = 1; day <= std::min(Days(), m_data->CurrentEventDay); ++day) {
         for (const bool premium : {false, true}) {
@@ -299,21 +334,71 @@ void TheEventMediator::OnClaimRewardFinalStage() {
 }
 
 void TheEventMediator::OnGoToClick() {
+    MapObjectView* building = jTheEventService->GetEventBuildingView();
     Hide();
-    const bool ready = [this] {
-        for (const BuildingStageInfo& stage : *m_data->BuildingStages) {
-            if (stage.IsCompleted && !stage.IsClaimed) {
-                return true;
-            }
-        }
-        return false;
-    }();
-    // The building's tap flow: its upgrade panel when it can be upgraded, the next-day panel when not.
-    if (ready) {
-        jSignalCheckUnclaimed->Dispatch();
-    } else {
-        jSignalCannotUpgrade->Dispatch();
+    if (building == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "The Event building is not on the map: nothing to go to");
+        return;
     }
+    jUIManager->HideAll(false);
+    jGameCamera->FocusOnMapObject(building->MapObjectModel(), std::nullopt, true);
+    // The building's tap flow: its upgrade panel when it can be upgraded, the next-day panel when not.
+    building->OnMapObjectViewTap();
+}
+
+void TheEventMediator::OnBuyQueltPassClick() {
+    const auto* offers = jBankContext->jIapService->InAppShopOffers();
+    std::shared_ptr<InAppShopOffer> pass;
+    for (const std::shared_ptr<InAppShopOffer>& offer :
+         offers != nullptr ? *offers : std::vector<std::shared_ptr<InAppShopOffer>>{}) {
+        if (offer != nullptr && offer->UiStyle == OfferStyle::QueltPass) {
+            pass = offer;
+            break;
+        }
+    }
+    if (pass == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "The store has no season pass offer: nothing to buy");
+        return;
+    }
+    auto provider = std::make_shared<OffersPurchaseProvider>();
+    provider->Initialize(*jBankContext);
+    m_passProvider = provider;
+    // Only the pass's own outcome counts; the listener outlives a hidden panel, whose next showing
+    // reads the profile.
+    const std::string storeId = pass->StoreId;
+    m_passPurchase = jBankContext->jPurchaseFinishedSignal->AddListener(
+        [this, storeId](const std::shared_ptr<IStoreProduct>& product, bool success) {
+            if (product == nullptr || product->ProductStoreId() != storeId) {
+                return;
+            }
+            m_passPurchase = signals::ScopedConnection();
+            if (success) {
+                OnSuccessfulPurchaseQueltPass();
+            }
+        });
+    auto settings = std::make_shared<QueltPassPopupSettings>(pass);
+    settings->EnableBackground = true;
+    settings->OnBuy = [provider, pass] { provider->BuyProductClicked(pass); };
+    jPopupManager->Show(settings, nullptr);
+}
+
+void TheEventMediator::OnSuccessfulPurchaseQueltPass() {
+    m_passBought = true;
+    if (View() == nullptr || m_data == nullptr) {
+        return;
+    }
+    UnlockRow(true);
+    OnQueltPassIsPurchased();
+    SetNotifications();
+}
+
+void TheEventMediator::OnQueltPassIsPurchased() {
+    TheEventPanelView* view = View();
+    if (engine::GameObject* buy = view->Part(TheEventPanelView::kBuyQueltPassButton)) {
+        buy->SetActive(false);
+    }
+    view->SetText(TheEventPanelView::kQueltPassLabel,
+                  LocalizationUtils::GetUITerm("EVENTS_PANEL_QUELTPASS_PURCHASED"));
 }
 
 void TheEventMediator::OnTimelineTabClick() {

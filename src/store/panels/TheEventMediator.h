@@ -11,7 +11,11 @@
 
 namespace fd {
 
+class BankContext;
 class IEventBaseDataProvider;
+class IGameCamera;
+class IPurchaseProvider;
+class SignalOnBricksCurrencyStateChanged;
 class IPlayerProfile;
 class IPlayerResources;
 class IPopupManager;
@@ -31,7 +35,10 @@ class TranslationTable;
 // the first unclaimed stage of the days reached rises, with its claim button when it is completed
 // and its go-to button otherwise. One claim at a time: a tap before the answer sends nothing. The
 // last stage's claim closes the event: "/v1/event/finalise", and 3.5 s later the congratulation
-// popup, the panel closed. A day the template lacks is logged and left out. Main thread only.
+// popup, the panel closed. The season pass is sold through the store's own offer of that style;
+// only that product's successful outcome unlocks the premium row. The go-to button focuses the
+// camera on the event building and taps it. A day the template lacks is logged and left out. Main
+// thread only.
 class TheEventMediator final : public UIMediator<TheEventPanelView, ITheEventPanelView> {
 public:
     static constexpr float kFinalStageDelay = 3.5f;
@@ -47,6 +54,9 @@ public:
     SignalCheckUnclaimedStageRewards* jSignalCheckUnclaimed = nullptr;
     SignalClickOnTheEventBuildingWhenCannotUpgrade* jSignalCannotUpgrade = nullptr;
     localization::TranslationTable* jTranslations = nullptr;
+    BankContext* jBankContext = nullptr;
+    IGameCamera* jGameCamera = nullptr;
+    SignalOnBricksCurrencyStateChanged* jSignalOnBricksChanged = nullptr;
 
 protected:
     void OnShown() override;
@@ -66,6 +76,10 @@ private:
     void OnGoToClick();
     void OnTimelineTabClick();
     void OnClaimRewardFinalStage();
+    void OnBuyQueltPassClick();
+    void OnSuccessfulPurchaseQueltPass();
+    void OnQueltPassIsPurchased();
+    bool PremiumUser() const;
 
     std::shared_ptr<BaseEventData> m_data;
     bool m_additionalDataIsInitialized = false;
@@ -78,6 +92,10 @@ private:
     std::shared_ptr<ITimer> m_timer;
     std::shared_ptr<ITimer> m_finalTimer;
     signals::ConnectionGroup m_listeners;
+    // The season pass purchase under way: its provider and the outcome of its own product.
+    std::shared_ptr<IPurchaseProvider> m_passProvider;
+    signals::ScopedConnection m_passPurchase;
+    bool m_passBought = false;
 };
 
 }  // namespace fd

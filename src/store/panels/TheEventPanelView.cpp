@@ -43,6 +43,8 @@ void BuildTheEventPanel(engine::GameObject& root) {
     PanelButton(root, TheEventPanelView::kCloseButton, {340.0F, 560.0F}, {90.0F, 90.0F});
     EventLabel(root, "TimeLeft", {0.0F, 560.0F});
     EventLabel(root, "Bricks", {-250.0F, 560.0F});
+    PanelButton(root, TheEventPanelView::kBuyQueltPassButton, {250.0F, 390.0F}, {180.0F, 60.0F});
+    EventLabel(root, TheEventPanelView::kQueltPassLabel, {0.0F, 390.0F});
     for (const auto& [name, x] : {std::pair{TheEventPanelView::kDailyTabButton, -150.0F},
                                   std::pair{TheEventPanelView::kTimelineTabButton, 150.0F}}) {
         engine::GameObject& tab = PanelButton(root, name, {x, 470.0F}, {260.0F, 70.0F});

@@ -22,8 +22,9 @@ namespace fd {
 // buttons, each with its "Glow", "Check" and "Lock" marks and its "Amount"), its progress bar
 // value, and the timeline tab with one item a stage ("Stage<day>" with its "ClaimButton",
 // "GoToButton" and "Check"; a collapsed item hides its buttons); the tab buttons "DailyTabButton"
-// and "TimelineTabButton" with their "Notice" marks, the "TimeLeft" and "Bricks" labels and the
-// "CloseButton". Its template is built in code for kDays days. Main thread only.
+// and "TimelineTabButton" with their "Notice" marks, the "TimeLeft" and "Bricks" labels, the season
+// pass's "BuyQueltPassButton" and "QueltPassLabel", and the "CloseButton". Its template is built in code for
+// kDays days. Main thread only.
 class TheEventPanelView final : public engine::CloneableComponent<TheEventPanelView, UIPanelView>,
                                 public ITheEventPanelView {
 public:
@@ -33,6 +34,10 @@ public:
     static constexpr std::string_view kTimelineTab = "TimelineTab";
     static constexpr std::string_view kDailyTabButton = "DailyTabButton";
     static constexpr std::string_view kTimelineTabButton = "TimelineTabButton";
+    static constexpr std::string_view kBuyQueltPassButton = "BuyQueltPassButton";
+    static constexpr std::string_view kQueltPassLabel = "QueltPassLabel";
+    // The shader value the timeline's scroll is handed to.
+    static constexpr std::string_view kScrollPositionGlobal = "_Scroll_Position";
 
     TheEventPanelView() = default;
     TheEventPanelView(const TheEventPanelView& other) : CloneableComponent(other), ITheEventPanelView() {}

@@ -1,5 +1,6 @@
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -7,9 +8,12 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "camera/CameraSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "contracts/store/EventBuildingSignals.h"
 #include "contracts/store/EventPopupSettings.h"
 #include "contracts/store/ITheEventService.h"
@@ -19,10 +23,13 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/popups/RewardBoxPopupSettings.h"
+#include "contracts/ui/popups/StorePopupSettings.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/localization/LocalizationUtils.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/ShaderGlobals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
@@ -37,6 +44,8 @@
 #include "support/QuietPopupManager.h"
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +87,7 @@ std::string EventStartingIn(std::int64_t start, std::int64_t finish, std::int64_
 // test.
 class LiveEventGameTest : public ::testing::Test {
 protected:
-    void Start(bool sampleEvent, std::string event = {}) {
+    void Start(bool sampleEvent, std::string event = {}, const std::function<void()>& beforeStart = {}) {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.server.event = sampleEvent;
@@ -92,6 +101,9 @@ protected:
         game->Server().SetServerTime(kServerTime);
         if (!event.empty()) {
             game->Server().SetEventData(std::move(event));
+        }
+        if (beforeStart) {
+            beforeStart();
         }
         ASSERT_TRUE(game->StartUntilReady());
         game->RunFrames(2);
@@ -195,6 +207,8 @@ TEST_F(LiveEventGameTest, TheSampleEventRunsAndAStageIsCompletedByTheBuildingsLe
     EXPECT_FALSE(Service()->OpenTimelineTab()) << "the panel took the request";
     // Stages 1 to 4 completed in a row, of the template's seven items.
     EXPECT_FLOAT_EQ(panel->TimelineScroll(), 4.0f / 7.0f);
+    EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat(TheEventPanelView::kScrollPositionGlobal), 4.0f / 7.0f)
+        << "the timeline's scroll reaches the shaders";
 
     for (const int level : {0, 8}) {
         building->Level(level);
@@ -377,6 +391,159 @@ TEST_F(LiveEventGameTest, TheDailyProgressBarFollowsTheDayAndStaysAtItsLastValue
         ASSERT_NE(panel, nullptr) << game->LogText();
         EXPECT_FLOAT_EQ(panel->Progress(), value);
     }
+}
+
+// The panel's bricks follow every change; the season pass is sold through the store's own pass
+// offer, and only that product's successful outcome unlocks the premium row of the days reached.
+TEST_F(LiveEventGameTest, ThePanelFollowsTheBricksAndSellsTheSeasonPass) {
+    Start(true);
+    ASSERT_FALSE(game->Get<IPlayerProfile>()->IsPremiumUser());
+    Service()->OpenEventPanel();
+    game->RunFrames(10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    const std::shared_ptr<IPlayerResources> wallet = game->Get<IPlayerResources>();
+    EXPECT_EQ(panel->Text("Bricks"), std::to_string(wallet->BrickCurrency()));
+    wallet->AddBrickCurrency(7);
+    EXPECT_EQ(panel->Text("Bricks"), std::to_string(wallet->BrickCurrency()));
+
+    engine::GameObject* buy = panel->Part(TheEventPanelView::kBuyQueltPassButton);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->ActiveSelf());
+    EXPECT_EQ(panel->Text(TheEventPanelView::kQueltPassLabel),
+              "UICommon/EVENTS_PANEL_QUELTPASS_BEFORE_PURCHASE");
+    EXPECT_TRUE(panel->Mark("Premium1", "Lock"));
+    EXPECT_FALSE(panel->Mark("Premium1", "Glow"));
+
+    panel->Button(TheEventPanelView::kBuyQueltPassButton)->OnClick().Dispatch();
+    const auto pass = Shown<QueltPassPopupSettings>();
+    ASSERT_EQ(pass.size(), 1u);
+    ASSERT_NE(pass[0]->Offer, nullptr);
+    EXPECT_EQ(pass[0]->Offer->Id, 205);
+    EXPECT_TRUE(pass[0]->EnableBackground);
+
+    // Another product's success is not the pass's.
+    game->Get<PurchaseFinishedSignal>()->Dispatch(
+        std::make_shared<StoreProductEvent>("other", StoreProductType::Consumable, 5), true);
+    EXPECT_TRUE(panel->Mark("Premium1", "Lock"));
+
+    ASSERT_TRUE(pass[0]->OnBuy);
+    pass[0]->OnBuy();
+    ASSERT_TRUE(game->RunUntil([&] { return !panel->Mark("Premium1", "Lock"); }, 600)) << game->LogText();
+    EXPECT_TRUE(game->Get<IPlayerProfile>()->IsPremiumUser()) << "the offer's reward is the pass";
+    for (int day = 1; day <= 3; ++day) {
+        EXPECT_FALSE(panel->Mark(TheEventPanelView::RewardName(day, true), "Lock")) << "day " << day;
+    }
+    EXPECT_TRUE(panel->Mark("Premium4", "Lock")) << "a day not reached stays locked";
+    EXPECT_TRUE(panel->Mark("Premium1", "Glow")) << "the earliest unclaimed premium reward";
+    EXPECT_FALSE(buy->ActiveSelf());
+    EXPECT_EQ(panel->Text(TheEventPanelView::kQueltPassLabel), "UICommon/EVENTS_PANEL_QUELTPASS_PURCHASED");
+}
+
+// A stage not completed yet: its go-to button closes the panel, flies the camera to the event
+// building and taps it (not ready: the next-day flow).
+TEST_F(LiveEventGameTest, TheGoToButtonFocusesTheCameraOnTheEventBuildingAndTapsIt) {
+    Start(false, EventStartingIn(-100, 1000, 2000));
+    std::vector<Vector3F> flights;
+    signals::ScopedConnection flying = game->Get<SignalOnAutoSwipeCamera>()->AddListener(
+        [&flights](Vector3F position, CameraSwipeMode, CameraDuration, bool) {
+            flights.push_back(position);
+        });
+    int cannotUpgrade = 0;
+    int unclaimed = 0;
+    signals::ScopedConnection notReady =
+        game->Get<SignalClickOnTheEventBuildingWhenCannotUpgrade>()->AddListener(
+            [&cannotUpgrade] { ++cannotUpgrade; });
+    signals::ScopedConnection ready =
+        game->Get<SignalCheckUnclaimedStageRewards>()->AddListener([&unclaimed] { ++unclaimed; });
+    Service()->OpenTimelineTab(true);
+    Service()->OpenEventPanel();
+    game->RunFrames(10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    ASSERT_TRUE(panel->Mark(TheEventPanelView::StageName(1), "GoToButton"));
+    const MapObjectView* building = Service()->GetEventBuildingView();
+    ASSERT_NE(building, nullptr);
+
+    panel->Part(TheEventPanelView::StageName(1))
+        ->FindChild("GoToButton")
+        ->GetComponent<ui::Button>()
+        ->OnClick()
+        .Dispatch();
+    game->RunFrames(2);
+    EXPECT_EQ(game->Get<IUIManager>()->GetActiveView(typeid(ITheEventPanelView)), nullptr);
+    const auto camera = game->Get<IGameCamera>();
+    const Vector3F target = camera->Map2WorldPosition(camera->GetMapObjectPosition(*building));
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_NEAR(flights[0].X, target.X, 1e-3);
+    EXPECT_NEAR(flights[0].Z, target.Z, 1e-3);
+    EXPECT_EQ(cannotUpgrade + unclaimed, 1) << "the building's tap flow ran once";
+}
+
+// Disposed, the service stops hearing the building's tap and the HUD's start, and any other
+// listener of those signals still hears them.
+TEST_F(LiveEventGameTest, DisposeRemovesOnlyTheServicesOwnListeners) {
+    Start(true);
+    Service()->OpenTimelineTab(false);
+    auto* service = dynamic_cast<IGameService*>(Service().get());
+    ASSERT_NE(service, nullptr);
+    int othersHeard = 0;
+    signals::ScopedConnection tap =
+        game->Get<SignalCheckUnclaimedStageRewards>()->AddListener([&othersHeard] { ++othersHeard; });
+    signals::ScopedConnection hud =
+        game->Get<SignalHudIsInitialized>()->AddListener([&othersHeard] { ++othersHeard; });
+    service->Dispose();
+    game->Get<SignalCheckUnclaimedStageRewards>()->Dispatch();
+    game->Get<SignalHudIsInitialized>()->Dispatch();
+    game->RunFrames(5);
+    EXPECT_EQ(othersHeard, 2);
+    EXPECT_EQ(OpenedCount(typeid(ITheEventPanelView)), 0) << "the disposed service opened the panel";
+    EXPECT_FALSE(Service()->OpenTimelineTab());
+}
+
+// An event kept to show its purchase popup once: the first finish shows it and keeps the key;
+// with the key kept, the finish shows none.
+TEST_F(LiveEventGameTest, TheOnceOnlyPurchasePopupKeepsItsKeyInThePreferences) {
+    for (const bool alreadyShown : {false, true}) {
+        SCOPED_TRACE(alreadyShown);
+        Json event = Json::parse(EventStartingIn(-200, -100, 600));
+        event["show_end_only_once"] = true;
+        windows.Disconnect();
+        hints.Disconnect();
+        freeBuildings.Disconnect();
+        popups.shown.clear();
+        game = nullptr;
+        Start(false, event.dump(), [alreadyShown] {
+            engine::PlayerPrefs::DeleteKey("purchase_popup_shown");
+            if (alreadyShown) {
+                engine::PlayerPrefs::SetInt("purchase_popup_shown", 1);
+            }
+        });
+        ASSERT_TRUE(game->WaitForRequests("GET", "/v1/event/status", 1)) << game->LogText();
+        game->RunFrames(10);
+        EXPECT_EQ(Shown<PurchaseEventPopupSetting>().size(), alreadyShown ? 0u : 1u);
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("purchase_popup_shown"));
+    }
+}
+
+// An event of nine days in a panel of seven: logged, the seven shown, the later days left out.
+TEST_F(LiveEventGameTest, MoreEventDaysThanThePanelHasAreLeftOut) {
+    Json event = Json::parse(EventStartingIn(-100, 1000, 2000));
+    for (int day = 8; day <= 9; ++day) {
+        event["daily_reward"].push_back(event["daily_reward"][0]);
+        event["building_stage"].push_back(event["building_stage"][0]);
+    }
+    event["current_day"] = 9;
+    Start(false, event.dump());
+    ASSERT_NE(Service()->EventDataBase(), nullptr) << game->LogText();
+    Service()->OpenEventPanel();
+    game->RunFrames(10);
+    auto* panel = game->Find<TheEventPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    EXPECT_TRUE(game->Logged("The Event has 9 days, the panel 7: the later days are left out"));
+    EXPECT_FALSE(panel->Mark("Common7", "Lock"));
+    EXPECT_TRUE(panel->Mark("Common1", "Glow"));
+    EXPECT_FLOAT_EQ(panel->Progress(), 1.0f);
 }
 
 // The last stage: one claim however often it is tapped before the answer, then "/v1/event/finalise",

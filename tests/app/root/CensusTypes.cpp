@@ -156,6 +156,8 @@
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/server/IServerRequest.h"
 #include "contracts/store/EventBuildingSignals.h"
+#include "contracts/store/IDailyBonusBalanceData.h"
+#include "contracts/store/ITheEventService.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/trade/seaport/ISeaportService.h"
@@ -255,7 +257,10 @@
 #include "store/OffersValidationController.h"
 #include "store/StoreSignals.h"
 #include "store/ads/IAdsService.h"
+#include "store/liveevent/TheEventService.h"
 #include "store/panels/BankMediator.h"
+#include "store/panels/DailyBonusContext.h"
+#include "store/panels/DailyBonusView.h"
 #include "store/panels/ShopPanelMediators.h"
 #include "store/purchases/BankContext.h"
 #include "store/purchases/IIapService.h"
@@ -831,6 +836,10 @@ const std::vector<CensusEntry>& CensusEntries() {
         FD_CENSUS_KEY(SignalCheckUnclaimedStageRewards),
         FD_CENSUS_KEY(SignalEnableEventButton),
         FD_CENSUS_KEY(SignalOpenTheEventPanel),
+        FD_CENSUS_KEY(ITheEventService),
+        FD_CENSUS_KEY(SignalTheEventIsEnds),
+        FD_CENSUS_KEY(SignalPreEventEndHintTrigger),
+        FD_CENSUS_KEY(IDailyBonusBalanceData),
         FD_CENSUS_KEY(SignalClickOnTheEventBuildingWhenCannotUpgrade),
         FD_CENSUS_KEY(SignalSetEventTimerOnHud),
         FD_CENSUS_KEY(SignalDisableAttentionViewOnEventBuilding),
@@ -1019,6 +1028,8 @@ const std::vector<CensusEntry>& CensusEntries() {
         FD_CENSUS_KEY(UIFilter),
         FD_CENSUS_KEY(FoodSupplyPanelContext),
         FD_CENSUS_KEY(BankContext),
+        FD_CENSUS_KEY(DailyBonusContext),
+        FD_CENSUS_VIEW(DailyBonusView),
         FD_CENSUS_KEY(BalancePanelModel),
         FD_CENSUS_KEY(BalancePanelContext),
         FD_CENSUS_KEY(LevelUpContext),

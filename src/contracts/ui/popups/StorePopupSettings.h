@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,9 @@ public:
     std::string_view PopupKind() const override { return kPopupKind; }
 
     std::shared_ptr<InAppShopOffer> Offer;
+    // What the popup's buy button runs; empty where the popup buys through the bank.
+    std::function<void()> OnBuy;
+    bool EnableBackground = false;
 };
 
 }  // namespace fd
