@@ -22,6 +22,8 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/server/IServerRequest.h"
+#include "contracts/tutorial/StepType.h"
+#include "contracts/tutorial/TutorialSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -36,6 +38,9 @@
 namespace fd {
 
 namespace {
+
+// The predefined tutorial-complete event of Firebase Analytics.
+constexpr std::string_view kTutorialCompleteEvent = "tutorial_complete";
 
 // Scheme, host and path of an address: a query or fragment (which may carry the player's data)
 // and any user information before the host are left out.
@@ -61,6 +66,7 @@ QueltAnalytics::~QueltAnalytics() {
 
 void QueltAnalytics::Inject(ioc::Injector& in) {
     in(jAnalyticsManager)(jRunState)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
+    in.IfBound(jAnaliticsTutorialStepCompletedSignal);
     in(jSignalOnRepairBuildingAction)(jSignalOnCityNameChanged)(jSignalOnSettingsLanguageChanged)(jSignalOnSocialConnectAction)(jSignalOnRequestSendAction)(jSignalOnRequestReceivedAction)(jSignalOnInviteSentAction);
     // Signals of the units that send them, and the container for the player's models, which are
     // read when an event needs them (the facade is made before them).
@@ -81,6 +87,10 @@ void QueltAnalytics::PostConstruct() {
     if (jSignalUserCreated != nullptr) {
         m_connections += jSignalUserCreated->AddListener(
             [this](bool isCreated, const std::string& playerId) { OnUserCreated(isCreated, playerId); });
+    }
+    if (jAnaliticsTutorialStepCompletedSignal != nullptr) {
+        m_connections += jAnaliticsTutorialStepCompletedSignal->AddListener(
+            [this](int stepId) { SendTutorialStepEvent(stepId); });
     }
     if (jSignalGameInitialized != nullptr) {
         m_connections += jSignalGameInitialized->AddListener([this] { OnGameInitializedFirstTime(); });
@@ -321,6 +331,35 @@ void QueltAnalytics::SendServerInfo() {
     const std::string masterServer =
         jNetworkSettings != nullptr ? jNetworkSettings->MasterServerUrl() : std::string();
     CustomEventData data("MasterServerInit", "master_server", masterServer);
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnTutorialStepActivate(int tutorialStepId) {
+    CustomEventData data("tutorial_step_start");
+    data.Params.emplace();
+    data.Params->Set("tutorial_step", analytics::Value(std::to_string(tutorialStepId)));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnTutorialActionActivate(int actionId, const std::string& actionName) {
+    CustomEventData data("tutorial_action");
+    data.Params.emplace();
+    data.Params->Set("action_id", analytics::Value(std::int32_t{actionId}));
+    data.Params->Set("action_name", analytics::Value(actionName));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnTutorialCompletedFirebase() {
+    if (jAnalyticsManager != nullptr) {
+        jAnalyticsManager->LogEventFirebase(std::string(kTutorialCompleteEvent));
+    }
+}
+
+void QueltAnalytics::SendTutorialStepEvent(int stepId) {
+    CustomEventData data("tutorialStepCompleted");
+    data.Params.emplace();
+    data.Params->Set("tutorial_step_id", analytics::Value(std::int32_t{stepId}));
+    data.Params->Set("tutorial_name", analytics::Value(StepTypeName(static_cast<StepType>(stepId))));
     SendCustomEvent(&data);
 }
 

@@ -14,6 +14,8 @@
 
 namespace fd {
 
+class AnaliticsTutorialStepCompletedSignal;
+
 namespace engine {
 class IFrameHooks;
 }  // namespace engine
@@ -117,6 +119,11 @@ public:
     void OnPolicyPopupAcceptTermsOfUse() override;
     void OnPolicyPopupAcceptDataCollection() override;
     void StartTimer(const std::string& timerId) override;
+    void OnTutorialStepActivate(int tutorialStepId) override;
+    void OnTutorialActionActivate(int actionId, const std::string& actionName) override;
+    void OnTutorialCompletedFirebase() override;
+    // "tutorialStepCompleted" {"tutorial_step_id", "tutorial_name"}: a general tutorial step saved.
+    void SendTutorialStepEvent(int stepId);
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
                           const std::string& msg) override;
     void OnBundleLoaded(int index, const std::string& bundleName, std::int64_t timeTaken,
@@ -208,6 +215,7 @@ public:
     HidePreloaderAfterGameLaunchSignal* jHidePreloaderAfterGameLaunchSignal = nullptr;
     SignalUserCreated* jSignalUserCreated = nullptr;
     SignalGameInitialized* jSignalGameInitialized = nullptr;
+    AnaliticsTutorialStepCompletedSignal* jAnaliticsTutorialStepCompletedSignal = nullptr;
     AuthorizationStartedSignal* jAuthorizationStartedSignal = nullptr;
     AuthorizationSuccessSignal* jAuthorizationSuccessSignal = nullptr;
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
