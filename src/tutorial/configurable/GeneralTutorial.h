@@ -90,7 +90,8 @@ public:
     bool DisableHudAppearance() const override { return m_disableHudAppearance; }
     void DisableHudAppearance(bool value) override { m_disableHudAppearance = value; }
     bool TutorialHardBlockWarehouseClick() const override { return m_hardBlockWarehouseClick; }
-    void TutorialHardBlockWarehouseClick(bool value) override { m_hardBlockWarehouseClick = value; }
+    // Set as a step starts; the warehouse step clears it.
+    void TutorialHardBlockWarehouseClick(bool value) { m_hardBlockWarehouseClick = value; }
     bool TutorialHardBlockLevelClick() const override { return m_hardBlockLevelClick; }
     void TutorialHardBlockLevelClick(bool value) override { m_hardBlockLevelClick = value; }
     bool NeedDisableBank() const override { return m_needDisableBank; }
@@ -100,7 +101,8 @@ public:
     bool NeedDisableOffer() const override { return m_needDisableOffer; }
     void NeedDisableOffer(bool value) override { m_needDisableOffer = value; }
     bool NeedDisableMergingCue() const override { return m_needDisableMergingCue; }
-    void NeedDisableMergingCue(bool value) override { m_needDisableMergingCue = value; }
+    // Written by the panel switches.
+    void NeedDisableMergingCue(bool value) { m_needDisableMergingCue = value; }
     bool NeedDisableHighlightSector() const override { return m_needDisableHighlightSector; }
     void NeedDisableHighlightSector(bool value) override { m_needDisableHighlightSector = value; }
     bool NeedDisableHighlightProductForSector() const override { return m_needDisableHighlightProduct; }

@@ -47,7 +47,6 @@ public:
     virtual void BlockTapOnDrop(bool /*value*/) {}
     virtual bool LockMiniShopAfterConstruction() const { return false; }
     virtual void LockMiniShopAfterConstruction(bool /*value*/) {}
-    virtual void TutorialHardBlockWarehouseClick(bool /*value*/) {}
     virtual bool TutorialHardBlockLevelClick() const { return false; }
     virtual void TutorialHardBlockLevelClick(bool /*value*/) {}
     virtual bool NeedDisableBank() const { return false; }
@@ -56,7 +55,6 @@ public:
     virtual void NeedDisableMiniShop(bool /*value*/) {}
     virtual bool NeedDisableOffer() const { return false; }
     virtual void NeedDisableOffer(bool /*value*/) {}
-    virtual void NeedDisableMergingCue(bool /*value*/) {}
     virtual bool CanShowDiscoveryPanel() const { return true; }
     virtual void CanShowDiscoveryPanel(bool /*value*/) {}
     // The step data of the pending general tutorial; nullptr (or empty) when there is none.
