@@ -174,6 +174,8 @@ protected:
         // record into a group the linker may discard.)
         binder.Bind<PopupClosedSignal>().ToValue(std::make_shared<PopupClosedSignal>());
         StartApplicationSequenceBinds(context);
+        // The tutorial step needs the general tutorial, as every game has it.
+        BindTutorial();
         Connect();
     }
     void TearDown() override {
@@ -286,7 +288,6 @@ TEST_F(PostLoadingTest, RunsTheEightStepsInOrderOnceAndEndsReady) {
 }
 
 TEST_F(PostLoadingTest, WithoutTheLaterServicesEachStepSaysSoAndTheChainGoesOn) {
-    BindTutorial();
     settings->DisableGeneralTutorial(true);
     Run();
     EXPECT_EQ(Logged(PostLoadingActionAchievement::kNoAchievementsLine), 1u);

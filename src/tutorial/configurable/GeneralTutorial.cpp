@@ -40,9 +40,16 @@ GeneralTutorial::GeneralTutorial() = default;
 GeneralTutorial::~GeneralTutorial() = default;
 
 void GeneralTutorial::Inject(ioc::Injector& in) {
-    in(jTriggersService)(jServerCommunicator)(jInjectionBinder)(jGameCameraModel)(jUIManager)(jEngine)(jConditionTriggeredSignal)(jTutorialStepCompleteSignal)(jSignalOnFinishTutorial)(jOnTutorialInited)(jInteractBuildingAttentionsSignal)(jAnaliticsTutorialStepCompletedSignal)(jCurrentTutorialStepFinishSignal);
-    in.IfBound(jQueltAnalytics);
-    in.IfBound(jTutorialMapObjects);
+    in(jInjectionBinder)(jConditionTriggeredSignal)(jTutorialStepCompleteSignal)(jSignalOnFinishTutorial)(jOnTutorialInited)(jInteractBuildingAttentionsSignal)(jAnaliticsTutorialStepCompletedSignal)(jCurrentTutorialStepFinishSignal);
+}
+
+template <typename T>
+T* GeneralTutorial::Find() const {
+    return jInjectionBinder->HasBinding<T>() ? jInjectionBinder->GetInstance<T>().get() : nullptr;
+}
+
+ITriggersService& GeneralTutorial::Triggers() const {
+    return *jInjectionBinder->GetInstance<ITriggersService>();
 }
 
 std::shared_ptr<ActionStep> GeneralTutorial::GetCurrentStepAction() const {
@@ -78,7 +85,7 @@ bool GeneralTutorial::IsBuildingApprovedByTutorial(engine::Vector2Int cell) cons
 }
 
 void GeneralTutorial::UpdateTutorialData(std::function<void()> onLoaded) {
-    jServerCommunicator->Endpoints<ITutorialEndpoints>().GetTutorialData(
+    jInjectionBinder->GetInstance<IServerCommunicator>()->Endpoints<ITutorialEndpoints>().GetTutorialData(
         [this, onLoaded = std::move(onLoaded)](GeneralTutorialData data) {
             m_data = std::move(data);
             if (onLoaded) {
@@ -133,14 +140,14 @@ void GeneralTutorial::SetGeneralTutorialTriggers() {
                 // The triggers service copies the record as it is: the ids go in first.
                 condition.CacheSourceId = step->StepId;
                 condition.CacheGroupId = group.Id;
-                jTriggersService->CreateConditionTrigger(condition, ConditionSource::Tutorial);
+                Triggers().CreateConditionTrigger(condition, ConditionSource::Tutorial);
             }
         }
     }
 }
 
 void GeneralTutorial::StartTutorial() {
-    jTriggersService->ActivateHintTriggers(ConditionSource::Tutorial);
+    Triggers().ActivateHintTriggers(ConditionSource::Tutorial);
 }
 
 void GeneralTutorial::OnStepTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
@@ -169,7 +176,7 @@ void GeneralTutorial::OnStepTriggered(const std::shared_ptr<IConditionTrigger>& 
             next.CacheSourceId = fired.CacheSourceId;
             next.CacheGroupId = fired.CacheGroupId;
             if (std::shared_ptr<IConditionTrigger> made =
-                    jTriggersService->CreateConditionTrigger(next, ConditionSource::Tutorial)) {
+                    Triggers().CreateConditionTrigger(next, ConditionSource::Tutorial)) {
                 made->Activate();
             }
             return;
@@ -186,8 +193,8 @@ void GeneralTutorial::StartStep(const std::shared_ptr<StepData>& step) {
     m_hardBlockWarehouseClick = true;
     m_hardBlockLevelClick = true;
     m_activeStep = step;
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->OnTutorialStepActivate(step->StepId);
+    if (auto* analytics = Find<IQueltAnalytics>()) {
+        analytics->OnTutorialStepActivate(step->StepId);
     }
     m_triggeredActionQueue.clear();
     m_actionCompletionStatus.clear();
@@ -230,8 +237,8 @@ void GeneralTutorial::StartAction(const StepActionData& action) {
     made->TutorialData = action.ActionData;
     made->ActionId = action.Id;
     made->StartTutorialStep();
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->OnTutorialActionActivate(action.Id, ConfigurableTypeName(action.Type));
+    if (auto* analytics = Find<IQueltAnalytics>()) {
+        analytics->OnTutorialActionActivate(action.Id, ConfigurableTypeName(action.Type));
     }
 }
 
@@ -291,13 +298,17 @@ void GeneralTutorial::FinishStep() {
 
 void GeneralTutorial::SaveCompletedStep(int stepId) {
     Logging::Log(LoggingChannel::Tutorial, "--==Finish step " + std::to_string(stepId) + "==--");
-    if (stepId == kTutorialCompletedStep && jQueltAnalytics != nullptr) {
-        jQueltAnalytics->OnTutorialCompletedFirebase();
+    if (stepId == kTutorialCompletedStep) {
+        if (auto* analytics = Find<IQueltAnalytics>()) {
+            analytics->OnTutorialCompletedFirebase();
+        }
     }
     DeactivateStep({stepId});
     jAnaliticsTutorialStepCompletedSignal->Dispatch(stepId);
-    jServerCommunicator->Endpoints<ITutorialEndpoints>().GeneralTutorialStepCompleted(
-        stepId, [this](const std::vector<StepStatus>& status) { UpdateStepsStatus(status); });
+    jInjectionBinder->GetInstance<IServerCommunicator>()
+        ->Endpoints<ITutorialEndpoints>()
+        .GeneralTutorialStepCompleted(
+            stepId, [this](const std::vector<StepStatus>& status) { UpdateStepsStatus(status); });
     jCurrentTutorialStepFinishSignal->Dispatch(stepId);
     m_activeStep = nullptr;
 }
@@ -312,7 +323,7 @@ void GeneralTutorial::DeactivateStep(const std::vector<int>& stepIds) {
         }
         step->NeedToSkip = true;
         if (ITriggersService::TriggerList* triggers =
-                jTriggersService->GetConditionsList(ConditionSource::Tutorial)) {
+                Triggers().GetConditionsList(ConditionSource::Tutorial)) {
             for (const std::shared_ptr<IConditionTrigger>& trigger : *triggers) {
                 if (trigger != nullptr && trigger->ConditionData().CacheSourceId == stepId) {
                     trigger->Deactivate();
@@ -323,16 +334,22 @@ void GeneralTutorial::DeactivateStep(const std::vector<int>& stepIds) {
 }
 
 void GeneralTutorial::UnlockTutorialBlockers() {
-    if (rx::ReactiveProperty<bool>* lock = jGameCameraModel->IsNeedToLockSwipeProperty()) {
-        lock->SetValue(false);
+    if (auto* camera = Find<IGameCameraModel>()) {
+        if (rx::ReactiveProperty<bool>* lock = camera->IsNeedToLockSwipeProperty()) {
+            lock->SetValue(false);
+        }
     }
-    if (auto* checker = jEngine->FindObjectOfType<InputLayerChecker>()) {
-        checker->CurrentInputState = InputState::CreateDefault();
+    if (auto* engine = Find<engine::Engine>()) {
+        if (auto* checker = engine->FindObjectOfType<InputLayerChecker>()) {
+            checker->CurrentInputState = InputState::CreateDefault();
+        }
     }
-    for (const std::type_index type :
-         {std::type_index(typeid(HudView)), std::type_index(typeid(BalancePanelView))}) {
-        if (auto* panel = dynamic_cast<UIPanelView*>(jUIManager->GetActiveView(type))) {
-            panel->SetButtonsAndTogglesEnabled(true);
+    if (auto* ui = Find<IUIManager>()) {
+        for (const std::type_index type :
+             {std::type_index(typeid(HudView)), std::type_index(typeid(BalancePanelView))}) {
+            if (auto* panel = dynamic_cast<UIPanelView*>(ui->GetActiveView(type))) {
+                panel->SetButtonsAndTogglesEnabled(true);
+            }
         }
     }
     jInteractBuildingAttentionsSignal->Dispatch(true);
@@ -351,8 +368,8 @@ void GeneralTutorial::SkipTutorial(std::function<void()> onSkipped) {
         m_activeStep->IsCompleted = true;
         SaveCompletedStep(m_activeStep->StepId);
     }
-    if (jTutorialMapObjects != nullptr) {
-        jTutorialMapObjects->SetActive(false);
+    if (auto* markers = Find<TutorialMapObjects>()) {
+        markers->SetActive(false);
     }
     if (m_activeAction != nullptr) {
         // Its completion finds the queues empty and finishes (and reports) the step.

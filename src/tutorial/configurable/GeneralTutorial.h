@@ -122,14 +122,10 @@ public:
     // Stores a configuration as the server's answer does (tests, and the loading above).
     void SetTutorialData(GeneralTutorialData data) { m_data = std::move(data); }
 
-    ITriggersService* jTriggersService = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    // The services are taken from the context when first used: the tutorial is asked for by many
+    // units whose contexts (unit fixtures) hold no server, UI or camera, and it needs them only once
+    // a configuration is loaded or a step runs.
     ioc::InjectionBinder* jInjectionBinder = nullptr;
-    IQueltAnalytics* jQueltAnalytics = nullptr;
-    IGameCameraModel* jGameCameraModel = nullptr;
-    IUIManager* jUIManager = nullptr;
-    engine::Engine* jEngine = nullptr;
-    TutorialMapObjects* jTutorialMapObjects = nullptr;
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
     TutorialStepCompleteSignal* jTutorialStepCompleteSignal = nullptr;
     SignalOnFinishTutorial* jSignalOnFinishTutorial = nullptr;
@@ -139,6 +135,9 @@ public:
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;
 
 private:
+    template <typename T>
+    T* Find() const;
+    ITriggersService& Triggers() const;
     void SetGeneralTutorialTriggers();
     void OnStepTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
     void StartStep(const std::shared_ptr<StepData>& step);

@@ -29,6 +29,7 @@
 #include "city/production/WorkersService.h"
 #include "citylife/discovery/DiscoveryService.h"
 #include "citylife/orbs/OrbService.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -80,9 +81,10 @@ constexpr const char* kExpectedOrder =
     "  27 city/map/editmode\n"
     "  28 city/production/panels\n"
     "  29 tutorial/guide\n"
-    "  30 debug\n"
-    "  31 app\n"
-    "  32 test/greeting\n"
+    "  30 tutorial/configurable\n"
+    "  31 debug\n"
+    "  32 app\n"
+    "  33 test/greeting\n"
     "game services:\n"
     "  1 jTriggersService\n"
     "  2 jOrderDeskService\n"
@@ -133,9 +135,10 @@ constexpr const char* kExpectedOrder =
     "  47 jVisibleViewService\n"
     "  48 jBuildingShopService\n"
     "  49 jCameraRendererManager\n"
-    "  50 jTrafficSystem\n"
-    "  51 jgraphService\n"
-    "  52 jGreetingService\n";
+    "  50 jGeneralTutorial\n"
+    "  51 jTrafficSystem\n"
+    "  52 jgraphService\n"
+    "  53 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -215,6 +218,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jVisibleViewService",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
+                                               "jGeneralTutorial",
                                                "jTrafficSystem",
                                                "jgraphService",
                                                "jGreetingService"}));
@@ -232,6 +236,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jEditModeService"), game.Get<EditModeService>().get());
     EXPECT_EQ(service("jQuestsService"), game.Get<QuestsService>().get());
     EXPECT_EQ(service("jDarkModeService"), game.Get<DarkModeService>().get());
+    EXPECT_EQ(service("jGeneralTutorial"), dynamic_cast<IGameService*>(game.Get<IGeneralTutorial>().get()));
     EXPECT_EQ(service("jPromptService"), game.Get<PromptService>().get());
     EXPECT_EQ(service("jHighlightedForBuildingService"), game.Get<HighlightedForBuildingService>().get());
     EXPECT_EQ(service("jBlockService"), game.Get<BlockService>().get());
