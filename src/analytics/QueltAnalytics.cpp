@@ -22,7 +22,6 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/server/IServerRequest.h"
-#include "contracts/tutorial/StepType.h"
 #include "contracts/tutorial/TutorialSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
@@ -66,7 +65,6 @@ QueltAnalytics::~QueltAnalytics() {
 
 void QueltAnalytics::Inject(ioc::Injector& in) {
     in(jAnalyticsManager)(jRunState)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
-    in.IfBound(jAnaliticsTutorialStepCompletedSignal);
     in(jSignalOnRepairBuildingAction)(jSignalOnCityNameChanged)(jSignalOnSettingsLanguageChanged)(jSignalOnSocialConnectAction)(jSignalOnRequestSendAction)(jSignalOnRequestReceivedAction)(jSignalOnInviteSentAction);
     // Signals of the units that send them, and the container for the player's models, which are
     // read when an event needs them (the facade is made before them).
@@ -76,6 +74,7 @@ void QueltAnalytics::Inject(ioc::Injector& in) {
         .IfBound(jSignalMergeCompleted)
         .IfBound(jSignalOnMapBuildingsUpgradeStarted)
         .IfBound(jSignalOnClaimReward)
+        .IfBound(jAnaliticsTutorialStepCompletedSignal)
         .IfBound(jAnalyticsAchievementUnlock)
         .IfBound(jSignalOnAuthorizeSocialProfile);
 }
@@ -87,10 +86,6 @@ void QueltAnalytics::PostConstruct() {
     if (jSignalUserCreated != nullptr) {
         m_connections += jSignalUserCreated->AddListener(
             [this](bool isCreated, const std::string& playerId) { OnUserCreated(isCreated, playerId); });
-    }
-    if (jAnaliticsTutorialStepCompletedSignal != nullptr) {
-        m_connections += jAnaliticsTutorialStepCompletedSignal->AddListener(
-            [this](int stepId) { SendTutorialStepEvent(stepId); });
     }
     if (jSignalGameInitialized != nullptr) {
         m_connections += jSignalGameInitialized->AddListener([this] { OnGameInitializedFirstTime(); });
@@ -353,14 +348,6 @@ void QueltAnalytics::OnTutorialCompletedFirebase() {
     if (jAnalyticsManager != nullptr) {
         jAnalyticsManager->LogEventFirebase(std::string(kTutorialCompleteEvent));
     }
-}
-
-void QueltAnalytics::SendTutorialStepEvent(int stepId) {
-    CustomEventData data("tutorialStepCompleted");
-    data.Params.emplace();
-    data.Params->Set("tutorial_step_id", analytics::Value(std::int32_t{stepId}));
-    data.Params->Set("tutorial_name", analytics::Value(StepTypeName(static_cast<StepType>(stepId))));
-    SendCustomEvent(&data);
 }
 
 void QueltAnalytics::StartTimer(const std::string& timerId) {

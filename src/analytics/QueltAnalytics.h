@@ -14,8 +14,6 @@
 
 namespace fd {
 
-class AnaliticsTutorialStepCompletedSignal;
-
 namespace engine {
 class IFrameHooks;
 }  // namespace engine
@@ -38,6 +36,7 @@ class IServerRequest;
 class SignalMergeCompleted;
 class SignalOnAuthorizeSocialProfile;
 class SignalOnClaimReward;
+class AnaliticsTutorialStepCompletedSignal;
 class SignalOnCityNameChanged;
 class SignalOnInviteSentAction;
 class SignalOnMapBuildingsUpgradeStarted;
@@ -122,8 +121,6 @@ public:
     void OnTutorialStepActivate(int tutorialStepId) override;
     void OnTutorialActionActivate(int actionId, const std::string& actionName) override;
     void OnTutorialCompletedFirebase() override;
-    // "tutorialStepCompleted" {"tutorial_step_id", "tutorial_name"}: a general tutorial step saved.
-    void SendTutorialStepEvent(int stepId);
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
                           const std::string& msg) override;
     void OnBundleLoaded(int index, const std::string& bundleName, std::int64_t timeTaken,
@@ -177,6 +174,9 @@ public:
     void OnMapBuildingsUpgradeStarted(const IMapObject& building);
     void OnRepairBuildEvent(const IMapObject& building);
     void OnClaimReward(const IMapObject& mapObject, bool fullCollected);
+    // "tutorialStepCompleted" {"tutorial_step_id", "tutorial_name"}: the step's name among the
+    // opening tutorial's steps, or its number when it has none.
+    void SendTutorialStepEvent(int stepId);
     void OnUserAchievementUnlocked(int balanceId);
     void OnCityNameChanged(const std::string& cityName);
     void OnSettingsLanguageChanged(const std::string& languageName);
@@ -215,7 +215,6 @@ public:
     HidePreloaderAfterGameLaunchSignal* jHidePreloaderAfterGameLaunchSignal = nullptr;
     SignalUserCreated* jSignalUserCreated = nullptr;
     SignalGameInitialized* jSignalGameInitialized = nullptr;
-    AnaliticsTutorialStepCompletedSignal* jAnaliticsTutorialStepCompletedSignal = nullptr;
     AuthorizationStartedSignal* jAuthorizationStartedSignal = nullptr;
     AuthorizationSuccessSignal* jAuthorizationSuccessSignal = nullptr;
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
@@ -229,6 +228,7 @@ public:
     SignalOnMapBuildingsUpgradeStarted* jSignalOnMapBuildingsUpgradeStarted = nullptr;
     SignalOnRepairBuildingAction* jSignalOnRepairBuildingAction = nullptr;
     SignalOnClaimReward* jSignalOnClaimReward = nullptr;
+    AnaliticsTutorialStepCompletedSignal* jAnaliticsTutorialStepCompletedSignal = nullptr;
     AnalyticsAchievementUnlock* jAnalyticsAchievementUnlock = nullptr;
     SignalOnCityNameChanged* jSignalOnCityNameChanged = nullptr;
     SignalOnSettingsLanguageChanged* jSignalOnSettingsLanguageChanged = nullptr;

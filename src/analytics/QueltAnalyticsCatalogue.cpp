@@ -1,6 +1,8 @@
 // The event catalogue of the analytics facade: economy, buildings, launch, quests and social
 // events, and the game signals the facade hears for them.
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/tutorial/TutorialSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
@@ -68,6 +71,47 @@ void Bare(QueltAnalytics& facade, const char* name) {
 
 std::string TypeIdText(const IMapObject& object) {
     return std::to_string(object.ObjectTypeID().Value());
+}
+
+// The opening tutorial's step names by their numbers; empty for a number that names no step.
+std::string TutorialStepName(int stepId) {
+    static constexpr const char* kFirst[] = {"None",
+                                             "Storyline",
+                                             "BuildCityRoad",
+                                             "ReplaceDuplex",
+                                             "BuildApartments",
+                                             "StartApartmentConstruction",
+                                             "AddMineProductionSlot",
+                                             "ProduceIronOre",
+                                             "CollectIronOre",
+                                             "FinishApartmentConstruction",
+                                             "SkipTimer",
+                                             "FinishCityQuest",
+                                             "LevelUp",
+                                             "BuildSchool",
+                                             "SchoolAoE",
+                                             "CollectTaxes",
+                                             "CollectTaxesFinish"};
+    static constexpr const char* kFromThousand[] = {
+        "TutorialFinished", "RepairCityHall",       "BuildIronMine",
+        "BuildSmelter",     "BuildSmelterRoad",     "ProduceIronBar",
+        "CollectIronBar",   "FinishIndustryQuest",  "BuildAgroField",
+        "ProduceWheat",     "CollectWheat",         "FinishAgroQuest",
+        "SendCityOrder",    "CollectCityOrder",     "FinishCityOrderQuest",
+        "IndustryOrder",    "UpgradeWarehouse",     "StartUpgradeCityHall",
+        "BuildMill",        "BuildAgroPowerPlant",  "ProduceFlour",
+        "CollectFlour",     "SendFlourToOrderDesk", "UpgradeCityHall"};
+    static_assert(std::size(kFirst) == static_cast<std::size_t>(StepType::CollectTaxesFinish) + 1);
+    static_assert(std::size(kFromThousand) == static_cast<std::size_t>(StepType::UpgradeCityHall) -
+                                                  static_cast<std::size_t>(StepType::TutorialFinished) + 1);
+    if (stepId >= 0 && stepId < static_cast<int>(std::size(kFirst))) {
+        return kFirst[stepId];
+    }
+    const int fromThousand = stepId - static_cast<int>(StepType::TutorialFinished);
+    if (fromThousand >= 0 && fromThousand < static_cast<int>(std::size(kFromThousand))) {
+        return kFromThousand[fromThousand];
+    }
+    return {};
 }
 
 }  // namespace
@@ -128,6 +172,10 @@ void QueltAnalytics::ListenToCatalogueSignals() {
                     OnClaimReward(*object, full);
                 }
             });
+    }
+    if (jAnaliticsTutorialStepCompletedSignal != nullptr) {
+        m_connections += jAnaliticsTutorialStepCompletedSignal->AddListener(
+            [this](int stepId) { SendTutorialStepEvent(stepId); });
     }
     if (jAnalyticsAchievementUnlock != nullptr) {
         m_connections += jAnalyticsAchievementUnlock->AddListener(
@@ -307,6 +355,12 @@ void QueltAnalytics::OnClaimReward(const IMapObject& mapObject, bool fullCollect
     Full(*this, "chest_open",
          {{"building_id", std::int32_t{mapObject.ObjectTypeID().Value()}},
           {"building_level", std::int32_t{mapObject.Level()}}});
+}
+
+void QueltAnalytics::SendTutorialStepEvent(int stepId) {
+    Full(*this, "tutorialStepCompleted",
+         {{"tutorial_step_id", std::int32_t{stepId}},
+          {"tutorial_name", NameOrNumber(TutorialStepName(stepId), stepId, "StepType")}});
 }
 
 void QueltAnalytics::OnClaimMinePartition(int id, int buildingId, const std::string& name,

@@ -46,6 +46,7 @@ void BindingCamera(ioc::Context& context) {
     commands.BindSignal<SignalOnCameraAutoSwipeEnded>();
     commands.BindSignal<OnCameraAutoZoomedSignal>();
     commands.BindSignal<SignalOnCameraAutoZoomEnded>();
+    commands.BindSignal<SignalCameraIgnoreStartZoomOnce>();
     // What the build mode asks of the camera: follow the selected object, return to where it was,
     // and a long tap simulated on a view.
     commands.BindSignal<SignalOnMapObjectChangedSelect>();

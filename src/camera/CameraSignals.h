@@ -36,5 +36,8 @@ class SignalOnCameraAutoSwipeEnded : public signals::Signal<> {};
 // The automatic zoom reached its target: its step, then its end.
 class OnCameraAutoZoomedSignal : public signals::Signal<> {};
 class SignalOnCameraAutoZoomEnded : public signals::Signal<> {};
+// Bound, one instance; nothing dispatches it yet, and what it will carry is not known, so it is
+// declared without arguments.
+class SignalCameraIgnoreStartZoomOnce : public signals::Signal<> {};
 
 }  // namespace fd

@@ -2,6 +2,7 @@
 
 #include "data/helpers/HelpersBindings.h"
 #include "data/localdata/LocalDataBindings.h"
+#include "data/localization/LanguageDataBindings.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/settings/SettingsBindings.h"
 #include "platform/ioc/Context.h"
@@ -14,6 +15,7 @@ void Bind(ioc::Context& context) {
     GameSettingsBinds(context);
     LocalDataBinds(context);
     HelpersBinds(context);
+    LanguageDataBinds(context);
 }
 
 }  // namespace

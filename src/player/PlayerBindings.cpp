@@ -1,7 +1,9 @@
 #include "player/PlayerBindings.h"
 
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/ISoftCurrencyWallet.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "core/pools/MObjectsPull.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -19,6 +21,7 @@
 #include "player/PlayerResources.h"
 #include "player/RandomRewardService.h"
 #include "player/RewardService.h"
+#include "player/RewardSignals.h"
 #include "player/SwapData.h"
 
 namespace fd {
@@ -81,6 +84,12 @@ void PlayerServicesBinds(ioc::Context& context) {
 
 void CommonLevelsBinds(ioc::Context& context) {
     context.GetInjectionBinder().Bind<IPlayerExperience>().To<PlayerExperience>().ToSingleton();
+    // A pool of level-specific clones, a new one per request.
+    context.GetInjectionBinder().Bind<IObjectPullWithLevel>().To<MObjectsPull>();
+    // What a reward button and its attention tell the game: a claim of the named object's reward,
+    // and that no attention button stays the active one.
+    context.GetCommandBinder().BindSignal<SignalClaimReward>();
+    context.GetCommandBinder().BindSignal<SignalAttentionButtonClearActive>();
 }
 
 }  // namespace fd

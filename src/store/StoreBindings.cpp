@@ -29,6 +29,8 @@ void StoreBinds(ioc::Context& context) {
     // The end of a store purchase, heard by its buyer and the shops of what was bought.
     context.GetCommandBinder().BindSignal<PurchaseFinishedSignal>();
     context.GetCommandBinder().BindSignal<SignalLoadingSpinner>();
+    // The offers timer's button goes out when the offers end.
+    context.GetCommandBinder().BindSignal<DisableOffersButtonSignal>();
     context.GetCommandBinder().BindSignal<PurchaseOfferFinishedSignal>();
     context.GetCommandBinder().BindSignal<SoftCurrencyBoughtSignal>();
     context.GetCommandBinder().BindSignal<SignalShowFxPopup>();

@@ -188,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                           a.OnSocialNetworkAuthorization(AuthorizeResult{false, nullptr, &kGooglePlay});
                       },
                       {}},
+        CatalogueCase{"TutorialStepByItsName",
+                      [](QueltAnalytics& a) {
+                          a.SendTutorialStepEvent(1001);
+                          a.SendTutorialStepEvent(999);
+                      },
+                      {"tutorialStepCompleted{tutorial_step_id=1001,tutorial_name=RepairCityHall}",
+                       "tutorialStepCompleted{tutorial_step_id=999,tutorial_name=999}"}},
         CatalogueCase{"LanguageChangeIsAPair",
                       [](QueltAnalytics& a) { a.OnSettingsLanguageChanged("de"); },
                       {"localization_changed{locale_name=de}"}}),

@@ -591,11 +591,13 @@ struct LocalServer::State {
         mineAnswers.Register(
             routes, buildingAnswers, cityAnswers,
             {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); },
-             [this](const std::string& worths) { return PayWorths(Json::parse(worths, nullptr, false)); }});
+             [this](const std::string& worths) { return PayWorths(Json::parse(worths, nullptr, false)); },
+             [this](int typeId, int level) { CreditPlacingExperience(typeId, level); }});
         rewardAnswers.Register(
             routes, buildingAnswers, cityAnswers,
             {[this] { return balances["/v1/game/building"]; },
-             [this](const std::string& worths) { ApplyWorths(Json::parse(worths, nullptr, false), 1); }});
+             [this](const std::string& worths) { ApplyWorths(Json::parse(worths, nullptr, false), 1); },
+             [this](int typeId, int level) { CreditPlacingExperience(typeId, level); }});
         carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });

@@ -131,6 +131,9 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
     for (const Placement& placement : placements) {
         const int mapId = m_buildings->Place(placement.typeId, placement.kind, placement.level, placement.x,
                                              placement.y, *sector);
+        if (m_sources.placed) {
+            m_sources.placed(placement.typeId, placement.level);
+        }
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
     if (MineInt(partition, "need_to_delete", 0) == 1) {

@@ -38,6 +38,9 @@ public:
         // Takes a list of worths (JSON text) from the player's wallet; false, taking nothing, when the
         // wallet holds less.
         std::function<bool(const std::string& worthsJson)> pay;
+        // Told of each building a claim places (its type id and level): the player gains its
+        // placing experience, as the client counts it when the building lands.
+        std::function<void(int typeId, int level)> placed;
     };
 
     void Register(Routes& routes, BuildingAnswers& buildings, CityAnswers& city, Sources sources);

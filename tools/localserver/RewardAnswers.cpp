@@ -135,6 +135,9 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
     for (const Placement& placement : placements) {
         const int mapId = m_buildings->Place(placement.typeId, placement.kind, placement.level, placement.x,
                                              placement.y, placement.sector);
+        if (m_sources.placed) {
+            m_sources.placed(placement.typeId, placement.level);
+        }
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
     // A standing kind keeps its place when its rewards are all claimed; the collectables leave.

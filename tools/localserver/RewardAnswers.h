@@ -34,6 +34,9 @@ public:
         std::function<std::string()> catalogue;
         // Adds a JSON array of worths ({"type", "amount"}) to the player's wallet.
         std::function<void(const std::string&)> grant;
+        // Told of each building a claim places (its type id and level): the player gains its
+        // placing experience, as the client counts it when the building lands.
+        std::function<void(int typeId, int level)> placed;
     };
 
     // Reads "building_rewards.json" from `dir`; false with `error` when it is missing or no JSON

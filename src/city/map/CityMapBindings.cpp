@@ -33,9 +33,11 @@
 #include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "core/pools/MObjectsPull.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -56,6 +58,12 @@ void BuildingSystemBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
+    // The roads a confirmed drawing laid on a map.
+    commands.BindSignal<SignalOnMountObjects>();
+    commands.BindSignal<SignalOnBuildingShipAward>();
+    // A pool of clones of one prototype, a new one per request.
+    binder.Bind<IObjectsPull>().To<MObjectsPull>();
+    binder.Bind<IObjectPullWithPeek>().To<MObjectsPull>();
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();

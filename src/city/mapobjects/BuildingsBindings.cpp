@@ -17,6 +17,7 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/production/ProducingItemData.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -29,6 +30,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Rewards.h"
 
 namespace fd {
 
@@ -62,6 +64,7 @@ void BuildingsBinds(ioc::Context& context) {
     // The small kinds: a new model per request (a clone asks for its own kind's key).
     binder.Bind<IQuestsBuilding>().To<MQuestsBuilding>();
     binder.Bind<IWarehouseMapObject>().To<WarehouseMapObject>();
+    binder.Bind<ICityHall>().To<MCityHall>();
     binder.Bind<IRoad>().To<MRoad>();
     binder.Bind<MWall>().To<MWall>();
     binder.Bind<MTile>().To<MTile>();
@@ -87,6 +90,10 @@ void BuildingsBinds(ioc::Context& context) {
     // Every building of a kind without its own class: a new model per request (the catalogue's
     // entries, the pools' clones and the buildings read from the city are each their own).
     binder.Bind<IMapBuilding>().To<MapBuilding>();
+    // The records a production slot and a reward are made of, a new one per request.
+    binder.Bind<IProducingItemData>().To<ProducingItemData>();
+    binder.Bind<IAwardItem>().To<IAwardItem>();
+    binder.Bind<ProductRequirementItem>().To<ProductRequirementItem>();
     // The service kinds, so that their buildings read "max_population" and count towards the
     // population limits.
     binder.Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();

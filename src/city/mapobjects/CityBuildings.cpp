@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "core/logging/Logging.h"
@@ -33,6 +34,58 @@ BusinessSectorsTypes MQuestsBuilding::QuestsSectorType() const {
 
 std::shared_ptr<IMapObject> MQuestsBuilding::Clone() {
     return CloneAs<IQuestsBuilding>();
+}
+
+// The city hall.
+
+void MCityHall::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MapBuilding::ReadJson(json, context);
+    ReadMember(json, "max_taxes", m_maxTimeToGenerateTaxes);
+    ReadMember(json, "limit_dwelling", m_limitOfPopulation);
+}
+
+int MCityHall::MaxPopulation() const {
+    if (!IsUpgradingNow()) {
+        return m_limitOfPopulation;
+    }
+    auto* catalogue = Service<IMapObjectsData>();
+    const auto previous =
+        catalogue != nullptr ? catalogue->GetPreviousBuildingLevelData<ICityHall>(*this) : nullptr;
+    return previous != nullptr ? previous->LimitOfPopulation() : m_limitOfPopulation;
+}
+
+int MCityHall::TotalPopulation() const {
+    const auto* population = Service<ICityPopulation>();
+    return population != nullptr ? population->GetTotalCityPopulation() : 0;
+}
+
+int MCityHall::PopulationCapacity() const {
+    const auto* population = Service<ICityPopulation>();
+    return population != nullptr ? population->GetPopulationCapacity() : 0;
+}
+
+bool MCityHall::CanFitMorePeople(int amount) const {
+    return MaxPopulation() >= amount + PopulationCapacity();
+}
+
+void MCityHall::InitFromPrototype(IMapObject* prototype) {
+    MapBuilding::InitFromPrototype(prototype);
+    if (const auto* hall = dynamic_cast<const ICityHall*>(prototype)) {
+        m_maxTimeToGenerateTaxes = hall->MaxTimeToGenerateTaxes();
+        m_limitOfPopulation = hall->LimitOfPopulation();
+    }
+}
+
+void MCityHall::CopyMembersTo(IMapObject& target) const {
+    MapBuilding::CopyMembersTo(target);
+    if (auto* hall = dynamic_cast<MCityHall*>(&target)) {
+        hall->m_maxTimeToGenerateTaxes = m_maxTimeToGenerateTaxes;
+        hall->m_limitOfPopulation = m_limitOfPopulation;
+    }
+}
+
+std::shared_ptr<IMapObject> MCityHall::Clone() {
+    return CloneAs<ICityHall>();
 }
 
 // The warehouse.

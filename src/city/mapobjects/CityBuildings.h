@@ -24,6 +24,51 @@ public:
     std::shared_ptr<IMapObject> Clone() override;
 };
 
+// The city hall: the city's population limit at its level, and its level's tax limit.
+class ICityHall : public virtual IMapBuilding {
+public:
+    virtual int MaxTimeToGenerateTaxes() const = 0;  // "max_taxes", carried as the catalogue has it
+    virtual int LimitOfPopulation() const = 0;       // "limit_dwelling"
+    // The limit of the level it stands at; while it is being upgraded, the previous level's.
+    virtual int MaxPopulation() const = 0;
+    // The city population's total and capacity; 0 without a city population.
+    virtual int TotalPopulation() const = 0;
+    virtual int PopulationCapacity() const = 0;
+    // Whether `amount` more people fit under the limit beside the population capacity.
+    virtual bool CanFitMorePeople(int amount) const = 0;
+};
+
+// The city hall's model: the population limit and the tax limit of its catalogue level. Bound
+// under ICityHall; no kind of the map object converter makes it (the CityHall kind is the castle's).
+class MCityHall final : public MapBuilding, public ICityHall {
+public:
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
+
+    MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::CityHall; }
+    void MapObjectType(MapObjectintTypes /*value*/) override {}
+
+    int MaxTimeToGenerateTaxes() const override { return m_maxTimeToGenerateTaxes; }
+    int LimitOfPopulation() const override { return m_limitOfPopulation; }
+    int MaxPopulation() const override;
+    int TotalPopulation() const override;
+    int PopulationCapacity() const override;
+    bool CanFitMorePeople(int amount) const override;
+
+    void InitFromPrototype(IMapObject* prototype) override;
+    void CopyMembersTo(IMapObject& target) const override;
+    std::shared_ptr<IMapObject> Clone() override;
+
+    // For models filled in code (the catalogue's JSON sets both otherwise).
+    void SetLimits(int maxTimeToGenerateTaxes, int limitOfPopulation) {
+        m_maxTimeToGenerateTaxes = maxTimeToGenerateTaxes;
+        m_limitOfPopulation = limitOfPopulation;
+    }
+
+private:
+    int m_maxTimeToGenerateTaxes = 0;  // "max_taxes"
+    int m_limitOfPopulation = 0;       // "limit_dwelling"
+};
+
 // The warehouse: the capacity of the player's warehouse is that of the warehouse's catalogue
 // level, pushed to the wallet each time the building takes its level's data. Its upgrade is paid
 // on the spot and reported to the server. Its kind is always Warehouse.

@@ -2,14 +2,30 @@
 
 #include <utility>
 
+#include "core/clock/ServerTimeTickSignal.h"
 #include "core/clock/ServerTimerSchedule.h"
+#include "core/clock/TimerManager.h"
 #include "core/logging/Logging.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 
 namespace fd {
 
 TimeTimer::TimeTimer(std::shared_ptr<ServerTimerSchedule> schedule, engine::IFrameHooks& frameHooks)
-    : m_schedule(std::move(schedule)), m_frameHooks(frameHooks) {}
+    : m_schedule(std::move(schedule)), m_frameHooks(&frameHooks) {}
+
+void TimeTimer::Inject(ioc::Injector& in) {
+    in(jTimerManager)(jFrameHooks)(jServerTimeTickSignal);
+}
+
+void TimeTimer::PostConstruct() {
+    m_frameHooks = jFrameHooks;
+    if (auto* clock = dynamic_cast<TimerManager*>(jTimerManager)) {
+        m_schedule = clock->Schedule();
+    } else {
+        m_schedule = std::make_shared<ServerTimerSchedule>(*jServerTimeTickSignal);
+    }
+}
 
 TimeTimer::~TimeTimer() {
     m_timerDisposable.Dispose();
@@ -48,7 +64,7 @@ void TimeTimer::StartRealTimer(float durationTime, TimerAction onFinishedAction,
     AddCallbacks(std::move(onFinishedAction), std::move(onTickAction));
     m_timerDisposable.Dispose();
     const std::weak_ptr<TimeTimer> weak = weak_from_this();
-    m_timerDisposable = rx::Interval(m_frameHooks, tickDuration, rx::TimeKind::Unscaled)
+    m_timerDisposable = rx::Interval(*m_frameHooks, tickDuration, rx::TimeKind::Unscaled)
                             .Subscribe([weak, tickDuration](const std::int64_t& firing) {
                                 if (const std::shared_ptr<TimeTimer> self = weak.lock()) {
                                     self->OnRealTick(firing, tickDuration);

@@ -12,7 +12,12 @@ namespace fd {
 namespace engine {
 class IFrameHooks;
 }
+namespace ioc {
+class Injector;
+}
 
+class ITimerManager;
+class ServerTimeTickSignal;
 class ServerTimerSchedule;
 
 // The clock's timer. A server-time timer counts whole server seconds from ServerTimeTickSignal
@@ -21,10 +26,19 @@ class ServerTimerSchedule;
 // while someone listens to its ticks. A real-time timer counts its own interval of unscaled frame
 // time. Made by TimerManager, which keeps it alive until it ends; the holder of the returned
 // pointer may keep it longer. The signal and the frame hooks must outlive the timer.
+// One asked of the container (ITimer, a new one per request) is its requester's alone: it counts
+// server seconds on the clock's schedule, or on one of its own when the clock is not TimerManager.
 class TimeTimer final : public ITimer, public std::enable_shared_from_this<TimeTimer> {
 public:
+    TimeTimer() = default;
     TimeTimer(std::shared_ptr<ServerTimerSchedule> schedule, engine::IFrameHooks& frameHooks);
     ~TimeTimer() override;
+
+    void Inject(ioc::Injector& in);
+    void PostConstruct();
+    ITimerManager* jTimerManager = nullptr;                 // not owned
+    engine::IFrameHooks* jFrameHooks = nullptr;             // not owned
+    ServerTimeTickSignal* jServerTimeTickSignal = nullptr;  // not owned
 
     signals::Signal<>& OnFinishedAction() override { return m_onFinished; }
     signals::Signal<>& OnCancelTimerAction() override { return m_onCancel; }
@@ -62,7 +76,7 @@ private:
     float TimePassed() const;
 
     std::shared_ptr<ServerTimerSchedule> m_schedule;
-    engine::IFrameHooks& m_frameHooks;
+    engine::IFrameHooks* m_frameHooks = nullptr;
     signals::Signal<> m_onFinished;
     signals::Signal<> m_onCancel;
     signals::Signal<float> m_onTick;

@@ -171,16 +171,20 @@ void TimerManager::OnHideVantor(bool isGameShown) {
     jClockEnvironment->SetTimeScale(isGameShown ? 1.0f : 0.0f);
 }
 
+std::shared_ptr<ServerTimerSchedule> TimerManager::Schedule() {
+    if (m_schedule == nullptr) {
+        m_schedule = std::make_shared<ServerTimerSchedule>(*jServerTimeTickSignal);
+    }
+    return m_schedule;
+}
+
 std::shared_ptr<TimeTimer> TimerManager::CreateTimer() {
     // Ended timers leave at every tick; between two, only a list that has doubled since it was last
     // pruned is pruned, so that the thousands of timers a city makes at load cost linear time.
     if (m_timers.size() >= m_pruneAt) {
         PruneEndedTimers();
     }
-    if (m_schedule == nullptr) {
-        m_schedule = std::make_shared<ServerTimerSchedule>(*jServerTimeTickSignal);
-    }
-    auto timer = std::make_shared<TimeTimer>(m_schedule, *jFrameHooks);
+    auto timer = std::make_shared<TimeTimer>(Schedule(), *jFrameHooks);
     m_timers.push_back(timer);
     return timer;
 }

@@ -74,6 +74,8 @@ public:
     void Dispose() override;
 
     bool IsInitialized() const { return m_isInitialized; }
+    // The schedule of the server-time timers, made at the first ask.
+    std::shared_ptr<ServerTimerSchedule> Schedule();
     // Whether a server-time request is outstanding.
     bool IsSynchronizingTimeWithServer() const { return !m_outstanding.empty(); }
 

@@ -124,6 +124,19 @@ void UIManager::CloseView(std::type_index type) {
             live->GetGameObject().SetParent(m_parents.cachedUi, false);
             live->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         }
+        UpdateBackground();
+        // A panel closed from outside its own hide still runs that hide, at once: its own clean-up
+        // and its mediator's close step (OnHidden, WindowClosedSignal) are not skipped, and the
+        // cached panel is not left marked visible for its next show.
+        auto* panel = dynamic_cast<UIPanelView*>(view.Get());
+        if (panel != nullptr && panel->Visible()) {
+            const engine::ObjectRef<UIView> held = view;
+            panel->Hide();
+            if (held.Get() != nullptr && panel->IsHideAnimationPlaying()) {
+                panel->FinalizeHideSpecialEffect();
+            }
+        }
+        return;
     }
     UpdateBackground();
 }

@@ -11,7 +11,9 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "ui/framework/FullscreenCanvasView.h"
 #include "ui/framework/PanelOpenedSignals.h"
+#include "ui/framework/PanelProtocolSignals.h"
 #include "ui/framework/RewardClaimedSignal.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIPanelView.h"
@@ -57,6 +59,16 @@ void UiFrameworkBinds(ioc::Context& context) {
     commands.BindSignal<PlayerOpenedPanelSignal>();
     commands.BindSignal<RewardPanelOpenedSignal>();
     commands.BindSignal<SignalCloseBuildingConfirmPanel>();
+    // The one full-screen canvas behind the dialogs, and the signals it follows.
+    context.GetInjectionBinder().Bind<IFullscreenCanvas>().To<FullscreenCanvasView>().ToSingleton();
+    commands.BindSignal<SignalEnableFullscreenBackground>();
+    commands.BindSignal<SignalDisableFullscreenBackground>();
+    // Bound so that each is one instance; nothing dispatches or hears them yet.
+    commands.BindSignal<SignalOnSkipPriceChanged>();
+    commands.BindSignal<SignalDisableStandardUICanvas>();
+    commands.BindSignal<SignalBlockExitGamePopup>();
+    commands.BindSignal<SignalUnBlockExitGamePopup>();
+    commands.BindSignal<SignalDisableButtonsInBuildingMode>();
 }
 
 }  // namespace fd

@@ -26,6 +26,7 @@
 #include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/IconProvider.h"
 #include "ui/hud/VisibleViewService.h"
+#include "ui/hud/bubbles/BubbleMessages.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ConstractConfirmPanelView.h"
@@ -96,6 +97,8 @@ void HudBinds(ioc::Context& context) {
     // The farm sector's lock, which the HUD's farm button shows (its state and level-up command
     // are the map objects'): a mediator of the UI mediator container, so it listens from the start.
     context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
+    // The speech bubbles beside UI anchors, on the UI mediator container too.
+    BindBubbleMessages(context);
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterBuildConfirmPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                   context.GetMediationBinder());
@@ -125,6 +128,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterPopulationInfoViewTemplate(registry);
     RegisterRepairRepairablePanelTemplate(registry);
     RegisterRewardIconTemplates(registry);
+    RegisterBubbleMessageTemplates(registry);
 }
 
 }  // namespace fd

@@ -393,10 +393,8 @@ struct ViewComponentNames {
     // without that component, quietly: the game is known to lack it. A class that lands is bound
     // under its name and its name leaves this list; every name of kAll is bound by a group of the
     // game's context or listed here.
-    static constexpr std::array<std::string_view, 3> kAwaitingClass = {
+    static constexpr std::array<std::string_view, 1> kAwaitingClass = {
         "AiCharacterComponent",
-        "PlatformRewardAttentionComponent",
-        "PartitionAttentionComponent",
     };
 
     // Whether the name is one of kAll (by a search of the sorted names: every component of every

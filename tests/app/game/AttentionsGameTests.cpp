@@ -60,8 +60,8 @@ TEST(AttentionsGameTest, AReadyGameHandsOutBubblesUnderTheBuildingAttentionsPare
 }
 
 // A bubble carries no time bar until one is asked for; the bar then made is the whole strip, woken
-// and injected from the game's context with its buttons wired, and it stays with the bubble
-// through the pool.
+// and injected from the game's context with its buttons wired, and it goes when the bubble returns
+// to its pool (a pool that served many objects holds no bars).
 TEST(AttentionsGameTest, ABubblesTimeBarIsMadeWhenFirstAskedForAndStaysWithIt) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -95,7 +95,7 @@ TEST(AttentionsGameTest, ABubblesTimeBarIsMadeWhenFirstAskedForAndStaysWithIt) {
     controller->RemoveBuildingStatesAttentionView(1);
     game.RunFrames(2);
     EXPECT_FALSE(view->IsRetained()) << "the bubble waits in its pool";
-    EXPECT_EQ(view->FindTimeBar(), &bar);
+    EXPECT_EQ(view->FindTimeBar(), nullptr) << "the bar went with the object it served";
 }
 
 }  // namespace attentions_game_tests

@@ -7,17 +7,23 @@
 
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/Product.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/data/resources/ResourceSignals.h"
 #include "contracts/ui/popups/BuyActionSignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "contracts/ui/popups/QualityPopupSettings.h"
+#include "core/clock/ITimer.h"
+#include "core/clock/TimeTimer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
+#include "ui/framework/FullscreenCanvasView.h"
 #include "ui/framework/UIFilter.h"
+#include "vocabulary/MapObjectintTypes.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/PriceType.h"
 #include "vocabulary/WorthData.h"
@@ -168,6 +174,44 @@ TEST(BindingGroupsGameTest, TheLoaderPanelIsInTheUiFiltersBackgroundResettingSet
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     EXPECT_TRUE(game.Get<UIFilter>()->BackgroundResetting.contains(typeid(LoaderPanelView)));
+}
+
+// What the game makes when asked: a timer of the requester's own that runs on the game's frames,
+// the one full-screen canvas, and a city hall model whose limit and clone come through its key.
+TEST(BindingGroupsGameTest, TimersCanvasAndCityHallAreMadeAsTheirBindingsSay) {
+    fd::testing::WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const auto timer = game.Get<ITimer>();
+    const auto other = game.Get<ITimer>();
+    ASSERT_NE(std::dynamic_pointer_cast<TimeTimer>(timer), nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<TimeTimer>(other), nullptr);
+    EXPECT_NE(timer, other);
+    bool finished = false;
+    timer->StartRealTimer(
+        0.2f, [&finished] { finished = true; }, nullptr, 0.1f);
+    EXPECT_TRUE(game.RunUntil([&] { return finished; }, 600)) << "the timer runs on the game's frames";
+    EXPECT_FALSE(other->IsFinished()) << "the other timer is its own";
+
+    const auto canvas = game.Get<IFullscreenCanvas>();
+    ASSERT_NE(std::dynamic_pointer_cast<FullscreenCanvasView>(canvas), nullptr);
+    EXPECT_EQ(game.Get<IFullscreenCanvas>(), canvas);
+
+    const auto hall = std::dynamic_pointer_cast<MCityHall>(game.Get<ICityHall>());
+    ASSERT_NE(hall, nullptr);
+    EXPECT_NE(std::static_pointer_cast<ICityHall>(hall), game.Get<ICityHall>()) << "a new model per request";
+    hall->SetLimits(3600, 40);
+    EXPECT_EQ(hall->MaxPopulation(), 40);
+    EXPECT_EQ(hall->MapObjectType(), MapObjectintTypes::CityHall);
+    const int capacity = game.Get<ICityPopulation>()->GetPopulationCapacity();
+    EXPECT_EQ(hall->PopulationCapacity(), capacity);
+    EXPECT_EQ(hall->CanFitMorePeople(40 - capacity), true);
+    EXPECT_EQ(hall->CanFitMorePeople(41 - capacity), false);
+    const auto clone = std::dynamic_pointer_cast<ICityHall>(hall->Clone());
+    ASSERT_NE(clone, nullptr) << "the clone is asked of the game by the city hall's key";
+    EXPECT_EQ(clone->LimitOfPopulation(), 40);
+    EXPECT_EQ(clone->MaxTimeToGenerateTaxes(), 3600);
 }
 
 }  // namespace bindings_game_tests

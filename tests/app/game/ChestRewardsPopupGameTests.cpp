@@ -9,8 +9,10 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/popups/ChestRewardsPopupSettings.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQueries.h"
@@ -31,6 +33,10 @@ constexpr int kBoxMapId = 140;
 WholeGame::Options WholeStartOptions() {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
+    options.rebind = [](FarrowdaleGameContext& context) {
+        // The player accepted data collection: the events reach the analytics back ends.
+        context.BuildSettings->EnableLiveAnalytics(true);
+    };
     return options;
 }
 
@@ -148,6 +154,16 @@ TEST_F(ChestRewardsPopupGameTest, TheBoxsPopupListsItsRewardsAndOpensIt) {
     EXPECT_TRUE(namesTheBox) << "the claim names box " << kBoxMapId;
     EXPECT_TRUE(box->RewardsToSpawn().empty()) << "everything drawn was received";
     EXPECT_EQ(box->CurrentChestAnimationState(), ChestAnimationState::OpenStay);
+    // Analytics hears the whole claim as the box's opening; a claim in part is no opening.
+    const auto opened = game.FirebaseEvents("chest_open");
+    ASSERT_EQ(opened.size(), 1u) << game.LogText();
+    std::string typeId;
+    for (const auto& parameter : opened[0].parameters) {
+        typeId = parameter.name == "building_id" ? analytics::ValueText(parameter.value) : typeId;
+    }
+    EXPECT_EQ(typeId, std::to_string(box->ObjectTypeID().Value()));
+    game.Get<SignalOnClaimReward>()->Dispatch(box, false);
+    EXPECT_EQ(game.FirebaseEvents("chest_open").size(), 1u) << "a claim in part";
 
     // Shown again with nothing left to spawn, its opening ends at once with open refused.
     auto again = std::make_shared<ChestRewardsPopupSettings>();

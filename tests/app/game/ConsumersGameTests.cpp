@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/ITimerService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
@@ -34,11 +38,13 @@
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
-#include "support/RewardButtonDriver.h"
+#include "support/RewardButtonTap.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/worldbuttons/RewardWorldButtonView.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
@@ -246,6 +252,10 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
         [&dropped](IPlatformMapObject* platform, IMapObject* building) {
             dropped.emplace_back(platform, building);
         });
+    // Each building taken into a slot is told to the game (the platform conditions listen).
+    std::vector<IMapObject*> taken;
+    signals::ScopedConnection takenListener = game->Get<SignalAddRequirementToPlatform>()->AddListener(
+        [&taken](const std::shared_ptr<IMapObject>& building) { taken.push_back(building.get()); });
     const Vector2F hutCell = hut->MapPosition();
     terrace->AddRequiredMapObject(hut);
     EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut left the grid";
@@ -261,6 +271,7 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_EQ(dropped[0].first, static_cast<IPlatformMapObject*>(terrace.get()));
     EXPECT_EQ(dropped[0].second, hut.get());
     EXPECT_EQ(dropped[1].second, well.get());
+    EXPECT_EQ(taken, (std::vector<IMapObject*>{hut.get(), well.get()}));
     ASSERT_TRUE(game->RunUntil([&] {
         const auto uses = Uses("4");
         return uses.size() == 2 && uses.back().status != 0;
@@ -293,6 +304,38 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_TRUE(game->Get<IPlatformsService>()->IsPartOfPlatform(kWell));
     EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut is in the platform, not on its cell";
     EXPECT_EQ(restored->MaxPopulation(), 1);
+}
+
+// The filled terrace's reward waits under a reward button of the platforms' own pool, over the
+// terrace; pressed, it claims the reward and goes back to that pool.
+TEST_F(ConsumersGameTest, AFilledTerracesRewardIsClaimedThroughThePlatformsRewardButton) {
+    const auto terrace = Placed<PlatformMapObject>(kTerrace);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    const auto canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(game->Get<IWorldSpaceCanvas>());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(fd::testing::ShownRewardButton(*game, terrace), nullptr) << "nothing to claim yet";
+    const std::size_t commonInUse = canvas->RewardButtons().inUse;
+    terrace->AddRequiredMapObject(town->GetMapObjectById(Id_IMapObject(kHut)));
+    terrace->AddRequiredMapObject(town->GetMapObjectById(Id_IMapObject(kWell)));
+    ASSERT_TRUE(terrace->IsFulfilled()) << game->LogText();
+    if (const std::shared_ptr<ITimer> timer = terrace->RewardTimer()) {
+        RunServerSeconds(static_cast<int>(timer->TimeLeft()) + 2);
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return fd::testing::ShownRewardButton(*game, terrace) != nullptr; }))
+        << game->LogText();
+    EXPECT_EQ(canvas->PlatformRewardButtons().inUse, 1u);
+    EXPECT_EQ(canvas->RewardButtons().inUse, commonInUse) << "not the common pool's";
+    const RewardWorldButtonView* button = fd::testing::ShownRewardButton(*game, terrace);
+    EXPECT_EQ(button->GetGameObject().Name(), "RewardButton");
+
+    const std::optional<fd::testing::ButtonClaim> claim =
+        fd::testing::ClaimThroughRewardButton(*game, terrace);
+    ASSERT_TRUE(claim.has_value()) << game->LogText();
+    EXPECT_FALSE(claim->received.ReceivedRewards.empty());
+    ASSERT_TRUE(game->RunUntil([&] { return fd::testing::ShownRewardButton(*game, terrace) == nullptr; }))
+        << game->LogText();
+    EXPECT_EQ(canvas->PlatformRewardButtons().inUse, 0u) << "back in its pool";
+    EXPECT_FALSE(terrace->HasUnclaimedRewards());
 }
 
 }  // namespace consumers_game_tests
@@ -532,15 +575,14 @@ TEST_F(ConsumersGameTest, TheCottagesRewardWaitsAfterTheStartAndComesBackAfterIt
     auto* resources = game->Get<IPlayerResources>().get();
     const int coins = resources->SoftCurrency();
     const auto claim = [&](std::size_t claimsAfter) {
-        RewardButtonDriver driver(game->Context()->GetInjectionBinder());
-        driver.Recalculate(*cottage);
-        RewardButtonDriver::Claim made = driver.ClaimRewards(cottage);
+        std::optional<fd::testing::ButtonClaim> made = fd::testing::ClaimThroughRewardButton(*game, cottage);
+        EXPECT_TRUE(made.has_value()) << game->LogText();
         EXPECT_TRUE(game->RunUntil([&] { return CottageClaims(*game).size() == claimsAfter; }))
             << game->LogText();
         game->RunFrames(10);
-        return made;
+        return made.value_or(fd::testing::ButtonClaim{});
     };
-    const RewardButtonDriver::Claim first = claim(2);
+    const fd::testing::ButtonClaim first = claim(2);
     EXPECT_EQ(first.placed.size(), 2u) << "the two wells";
     EXPECT_EQ(resources->SoftCurrency(), coins + 30);
     std::vector<Json> claims = CottageClaims(*game);
@@ -559,7 +601,7 @@ TEST_F(ConsumersGameTest, TheCottagesRewardWaitsAfterTheStartAndComesBackAfterIt
     ASSERT_TRUE(game->RunUntil([&] { return cottage->IsRewardAttentionAvailable(); })) << game->LogText();
     EXPECT_TRUE(cottage->HasUnclaimedRewards());
     EXPECT_EQ(cottage->RewardsToSpawn().size(), 3u);
-    const RewardButtonDriver::Claim second = claim(4);
+    const fd::testing::ButtonClaim second = claim(4);
     EXPECT_EQ(second.placed.size(), 2u);
     EXPECT_EQ(resources->SoftCurrency(), coins + 60);
     EXPECT_FALSE(Stored(kCottage).is_null());

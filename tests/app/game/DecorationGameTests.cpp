@@ -7,6 +7,7 @@
 
 #include "city/mapobjects/DecorationMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -19,6 +20,7 @@
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
 #include "support/DecorationsPanelDouble.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
@@ -114,6 +116,9 @@ TEST_F(DecorationGameTest, ABenchTurnsMergesThroughItsTimerAndIsStoredBackInTheS
     ASSERT_NE(target, nullptr) << game->LogText();
     ASSERT_NE(dragged, nullptr);
     ASSERT_EQ(target->Dimensions(), Vector2F(1, 2));
+    int turned = 0;
+    signals::ScopedConnection turnedListener =
+        game->Get<SignalOnRotateBuilding>()->AddListener([&turned] { ++turned; });
 
     target->Rotate();
     EXPECT_EQ(target->Dimensions(), Vector2F(2, 1)) << game->LogText();
@@ -121,6 +126,7 @@ TEST_F(DecorationGameTest, ABenchTurnsMergesThroughItsTimerAndIsStoredBackInTheS
     target->Rotate();
     EXPECT_EQ(target->Dimensions(), Vector2F(1, 2));
     EXPECT_EQ(town->GetMapObject(Vector2F(29, 23)), target);
+    EXPECT_EQ(turned, 2) << "each turn is told to the game";
     game->RunFrames(10);
     const std::string path = "/v1/user/building/" + std::to_string(kTarget);
     EXPECT_TRUE(Sent(path, "rotate").empty()) << "nothing is sent while the panel is open";

@@ -757,10 +757,8 @@ TEST_P(PlatformRefusalGameTest, TheTerraceRefusesTheHutWithItsReason) {
         ASSERT_NE(rewards, nullptr);
         ASSERT_TRUE(rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty())
             << game->LogText();
-        // The finger grabs the hut, not the reward button standing over its middle.
-        if (RewardWorldButtonView* button = fd::testing::ShownRewardButton(*game, hut->MapObjectModel())) {
-            button->GetGameObject().SetActive(false);
-        }
+        // Its reward button stands lifted over it, off the middle the finger grabs.
+        ASSERT_NE(fd::testing::ShownRewardButton(*game, hut->MapObjectModel()), nullptr) << game->LogText();
     }
     std::vector<std::string> titles;
     listeners += game->Get<ShowInfoPopupSignal>()->AddListener(

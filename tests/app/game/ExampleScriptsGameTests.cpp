@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -46,6 +47,7 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -82,11 +84,13 @@
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "ui/panels/buildings/InfoMergeableItemView.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingsShopPanelMediator.h"
+#include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
@@ -570,6 +574,27 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kPartitionPrice);
 }
 
+// The rock's first partition bought and its drawn buildings collected through the reward button:
+// the second mine request claims them, and the rock shows its partition button with the mined
+// partition faded.
+TEST_F(ExampleScriptsGameTest, MineRockPartitionShowsThePartitionButtonAfterTheClaim) {
+    const auto reports = [&] { return Sent("POST", "/v1/user/building/mine"); };
+    const auto partitionButton = [&]() -> const PartitionWorldButtonView* {
+        const auto* button = game->Find<PartitionWorldButtonView>();
+        return button != nullptr && button->IsShown() ? button : nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("mine-rock-partition.txt", [&] { return partitionButton() != nullptr; }));
+    ASSERT_EQ(reports().size(), 2u) << "the draw and the claim; " << game->LogText();
+    EXPECT_EQ(reports().back().status, 200);
+    const PartitionWorldButtonView* button = partitionButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetGameObject().Name(), "PartitionButton");
+    EXPECT_EQ(button->Counter().Size(), 2);
+    EXPECT_FALSE(button->Counter().IconShown(0));
+    EXPECT_TRUE(button->Counter().IconShown(1));
+}
+
 // The timed reward box tapped shows its open button beside it; the button pressed starts the
 // box's reward timer with the server, answered, and the box then holds the timer.
 TEST_F(ExampleScriptsGameTest, OpenRewardBoxStartsTheBoxsRewardTimerOnTheServer) {
@@ -887,6 +912,26 @@ TEST_F(ExampleScriptsGameTest, CollectDebrisClaimsTheDebrisThroughItsRewardButto
     EXPECT_EQ(profile.value("quelt_coins", -1), coinsBefore + offeredCoins) << "the server pays it too";
 }
 
+// The info button of the gem's pick button opens the mergeable info panel on the gem's own chain,
+// with the gem's level as the current card, and picks nothing.
+TEST_F(ExampleScriptsGameTest, MergeableInfoOpensThePanelOnTheGemsChain) {
+    const auto open = [&] {
+        return game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IInfoMergeableItemView));
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("mergeable-info.txt", open));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:142"));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed PickButton/InfoButton")) << game->LogText();
+    EXPECT_TRUE(game->Logged("Panel IInfoMergeableItemView Show")) << game->LogText();
+    const auto* view = game->Find<InfoMergeableItemView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->MapObject(), nullptr);
+    EXPECT_EQ(view->MapObject()->MapID().Value(), 142);
+    ASSERT_FALSE(view->Cards().empty());
+    EXPECT_NE(view->CurrentMergeableItem(), nullptr) << "the gem's level is among its chain's cards";
+    EXPECT_TRUE(Sent("POST", "/v1/user/building/claim").empty()) << "the info button picks nothing";
+}
+
 // The gem asks before it is collected: its tap shows the pick button and only the button's press
 // claims it, once, answered by the server.
 TEST_F(ExampleScriptsGameTest, PickGemClaimsTheGemThroughItsPickButtonOnce) {
@@ -1050,6 +1095,25 @@ TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
             EXPECT_FALSE(item.caption.empty()) << "a picture of the shop without a caption";
         }
     }
+    // A card shows its name and its price where a player can read them.
+    std::set<std::string> cardTexts;
+    for (std::size_t i = list.firstScreenItem; i < list.items.size(); ++i) {
+        const render::DrawItem& item = list.items[i];
+        const engine::GameObject* part = item.object;
+        if (item.kind != render::DrawKind::Label || item.text.empty() || part == nullptr ||
+            item.bounds.Width() < 50.0f || item.bounds.Height() < 20.0f) {
+            continue;
+        }
+        for (const engine::GameObject* at = part->Parent(); at != nullptr; at = at->Parent()) {
+            if (at->Name() == BuildingsShopPanelView::kBuildingItemTemplate) {
+                cardTexts.insert(std::string(part->Name()) + "=" + item.text);
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(cardTexts.contains("Title=Building/OBJECT_BUILDING_1"))
+        << "the house's card without its name (the table lacks it: its key)";
+    EXPECT_TRUE(cardTexts.contains("PriceText=100")) << "the house's card without its price";
     EXPECT_GT(texts, 0u) << "the open shop shows its texts";
     EXPECT_GT(pictures, 5u) << "the open shop is drawn";
 }

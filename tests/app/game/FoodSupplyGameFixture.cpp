@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "contracts/city/production/IFoodSupplyService.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -17,6 +18,8 @@ FoodSupplyGameFixture::FoodSupplyGameFixture(float waitStep) : m_waitStep(waitSt
     options.startUpStopsBefore = WholeGame::kWholeStart;
     options.rebind = [this](FarrowdaleGameContext& context) {
         context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        // The player accepted data collection: the events reach the analytics back ends.
+        context.BuildSettings->EnableLiveAnalytics(true);
     };
     game = std::make_unique<WholeGame>(options);
     clock = std::make_unique<fd::testing::FrameClock>(game->Engine());

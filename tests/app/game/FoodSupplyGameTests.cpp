@@ -131,6 +131,8 @@ TEST_F(FoodSupplyGameTest, FeedingFillsTheBarStartsTheBuffAndASlotUnlockChargesO
     ASSERT_NE(service->StatusEffectEndTimer(), nullptr);
     EXPECT_EQ(foodSupply->StatusEffectTotalTime(), 3600);
     EXPECT_NEAR(foodSupply->ProgressBarAmount(), 1.0f, 0.001f);
+    EXPECT_EQ(game->FirebaseEvents("food_supply_cook").size(), 2u) << "each meal cooked is reported";
+    EXPECT_EQ(game->FirebaseEvents("food_supply_feed").size(), 1u) << "the feeding is reported";
 
     const int hard = resources->HardCurrency();
     int unlocked = 0;
@@ -140,6 +142,7 @@ TEST_F(FoodSupplyGameTest, FeedingFillsTheBarStartsTheBuffAndASlotUnlockChargesO
     EXPECT_EQ(resources->HardCurrency(), hard - 5);
     EXPECT_EQ(game->RequestsTo("POST", "/v1/user/food-supply/feeding/unlock-slot").size(), 1u);
     EXPECT_FALSE(foodSupply->GetSlotsData()[2].IsLocked);
+    EXPECT_EQ(game->FirebaseEvents("unlock_slot").size(), 1u) << "the slot's unlock is reported";
     EXPECT_EQ(nlohmann::json::parse(game->Server().StoredProfile()).value("premium_coins", -1), hard - 5);
 
     RunSeconds(2700);

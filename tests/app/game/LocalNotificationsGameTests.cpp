@@ -1,8 +1,12 @@
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "contracts/analytics/social/ISocialNetworkCommunicator.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/tutorial/TutorialSignals.h"
 #include "core/clock/IClockEnvironment.h"
+#include "platform/analytics/AnalyticsValue.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "support/FrameClock.h"
 #include "support/ScopedTimeZone.h"
@@ -27,6 +31,8 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            // The player accepted data collection: the events reach the analytics back ends.
+            context.BuildSettings->EnableLiveAnalytics(true);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine(),
@@ -61,6 +67,18 @@ TEST_F(AnalyticsStartGameTest, ThePrimaryCommunicatorSignsInNobody) {
     EXPECT_FALSE(primary->HasAuthorizedUser());
     EXPECT_TRUE(game->Logged("SocialCommunicator.Init"));
     EXPECT_FALSE(game->Logged("SocialNetworkService"));
+}
+
+// A general tutorial step saved as completed reaches analytics under its step's name.
+TEST_F(AnalyticsStartGameTest, ASavedTutorialStepIsReportedByItsName) {
+    game->Get<AnaliticsTutorialStepCompletedSignal>()->Dispatch(1001);
+    const auto steps = game->FirebaseEvents("tutorialStepCompleted");
+    ASSERT_EQ(steps.size(), 1u) << game->LogText();
+    std::string name;
+    for (const auto& parameter : steps[0].parameters) {
+        name = parameter.name == "tutorial_name" ? analytics::ValueText(parameter.value) : name;
+    }
+    EXPECT_EQ(name, "RepairCityHall");
 }
 
 }  // namespace

@@ -12,16 +12,20 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIPanelView.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -86,6 +90,25 @@ TEST_F(PickButtonGameTest, TheGemsButtonTogglesOnItsTapsAndItsPressClaimsTheGem)
     EXPECT_EQ(pick->LabelText(WorldButtonView::kTitle), gem->MapObjectModel()->GetName());
     EXPECT_EQ(pick->GetGameObject().Name(), "PickButton");
     EXPECT_EQ(ClaimRequests(), 0u) << "the tap alone collects nothing";
+    // The first reward the gem gives: its icon's picture and its amount.
+    const auto* rewards = dynamic_cast<const IRewardAttention*>(gem->MapObjectModel().get());
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_FALSE(rewards->RewardsToSpawn().empty()) << game.LogText();
+    EXPECT_EQ(pick->LabelText(PickButtonView::kCountItem),
+              "x" + std::to_string(rewards->RewardsToSpawn().front()->Amount));
+    const engine::GameObject* icon = pick->GetGameObject().FindChild(PickButtonView::kIconItem);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetComponent<ui::Image>(), nullptr);
+    const RewardsContainer* container = game.Get<IIconProvider>()->Rewards();
+    ASSERT_NE(container, nullptr);
+    const engine::GameObject* iconTemplate = container->GetView(*rewards->RewardsToSpawn().front());
+    ASSERT_NE(iconTemplate, nullptr) << "the sample has an icon for the gem's reward";
+    const auto* picture = iconTemplate->GetComponentInChildren<ui::Image>(true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(icon->GetComponent<ui::Image>()->GetSprite().has_value(), picture->GetSprite().has_value());
+    if (picture->GetSprite().has_value()) {
+        EXPECT_EQ(icon->GetComponent<ui::Image>()->GetSprite()->name, picture->GetSprite()->name);
+    }
 
     ASSERT_TRUE(fd::testing::ScriptedTapOn(game, kGem));
     EXPECT_FALSE(pick->IsVisible());

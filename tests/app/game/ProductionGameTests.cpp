@@ -37,6 +37,7 @@
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
 #include "ui/hud/worldspace/ReadyProductsComponent.h"
+#include "ui/hud/worldspace/WorkInProgressEffect.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -395,8 +396,14 @@ TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     attention->FreeView(true);
     quarry->StartProduceGood(Recipe(*quarry, kStone), Slot(*quarry, 1), nullptr);
     ASSERT_TRUE(WaitFor([&] { return Slot(*quarry, 1)->Id() != 0; }));
-    EXPECT_NE(effects->WorkInProgressEffect(), nullptr);
+    ASSERT_NE(effects->WorkInProgressEffect(), nullptr);
     EXPECT_EQ(effects->DowntimeEffect(), nullptr);
+    auto* gears = dynamic_cast<WorkInProgressEffect*>(effects->WorkInProgressEffect());
+    ASSERT_NE(gears, nullptr) << "the canvas's effect";
+    ASSERT_NE(gears->GearsAnimator(), nullptr);
+    EXPECT_EQ(gears->GearsAnimator()->CurrentStateName(), WorkInProgressEffect::kGearsState);
+    EXPECT_TRUE(gears->GearsAnimator()->IsEnabled());
+    EXPECT_TRUE(gears->GetGameObject().ActiveSelf());
     game->RunFrames(2);
     EXPECT_EQ(animator->CurrentStateName(), "Work");
 
@@ -404,6 +411,8 @@ TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     game->RunFrames(2);
     EXPECT_EQ(animator->CurrentStateName(), "Idle") << "nothing left producing";
     EXPECT_EQ(effects->WorkInProgressEffect(), nullptr) << "products to collect win";
+    EXPECT_FALSE(gears->GearsAnimator()->IsEnabled()) << "stopped and back in the canvas's pool";
+    EXPECT_FALSE(gears->GetGameObject().ActiveSelf());
     EXPECT_EQ(effects->DowntimeEffect(), nullptr);
     ASSERT_EQ(ready->ReadyViews().size(), 1u);
     ReadyProductView* icon = StoneIcon();

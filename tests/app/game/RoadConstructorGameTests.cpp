@@ -208,8 +208,12 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
     Swipe({{12, 30}, {13, 30}});
     ASSERT_EQ(roads->GetRoadsCount(), 2) << game->LogText();
     EXPECT_EQ(town->ObjectCount(), before + 2);
+    std::vector<std::size_t> mounted;
+    signals::ScopedConnection mountedListener = game->Get<SignalOnMountObjects>()->AddListener(
+        [&](const std::vector<std::shared_ptr<IMapObject>>& pieces) { mounted.push_back(pieces.size()); });
 
     Confirm();
+    EXPECT_EQ(mounted, std::vector<std::size_t>{2}) << "the confirmation mounts the two pieces at once";
     ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600))
         << game->LogText();
     const auto request = game->RequestsTo("POST", "/v1/user/road").front();

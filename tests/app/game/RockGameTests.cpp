@@ -9,6 +9,7 @@
 
 #include "city/mapobjects/rocks/RockBuilding.h"
 #include "city/mapobjects/rocks/RockService.h"
+#include "citylife/attentions/components/PartitionAttentionComponent.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -38,6 +39,7 @@
 #include "support/WorldSpaceCanvasStub.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/AnimationWorkerTweetiComponent.h"
@@ -427,6 +429,66 @@ TEST_F(RockGameTest, TheGamesRewardButtonPlacesADrawnPartitionsBuildingsOrKeepsT
     }
     EXPECT_EQ(CountClaimed(MineClaims(*game)[1], 1), 2) << MineClaims(*game)[1].dump();
     EXPECT_EQ(rock->IndexPartition(), 1);
+}
+
+// The partition button over the rock's view, or null.
+PartitionWorldButtonView* ShownPartitionButton(WholeGame& game, const std::shared_ptr<IMapObject>& rock) {
+    MapObjectView* view = game.Get<IGameManager>()->GetMapObjectView(rock);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    for (const ViewComponentEntry& entry : view->Components()) {
+        if (auto* component = dynamic_cast<PartitionAttentionComponent*>(entry.component)) {
+            return component->SpawnedView();
+        }
+    }
+    return nullptr;
+}
+
+// Between its first and its last partition the rock shows how many are left: the row of its
+// partitions with the mined one transparent. Not before the first is mined, not while drawn
+// rewards wait, not while its mine button shows, and not while it is hidden.
+TEST_F(RockGameTest, BetweenTwoPartitionsTheRockShowsItsPartitionButton) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    EXPECT_EQ(ShownPartitionButton(*game, rock), nullptr) << "nothing mined yet";
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(120);
+    ASSERT_FALSE(rock->RewardsToSpawn().empty()) << game->LogText();
+    EXPECT_EQ(ShownPartitionButton(*game, rock), nullptr) << "the drawn rewards wait";
+    ASSERT_TRUE(fd::testing::ClaimThroughRewardButton(*game, rock).has_value()) << game->LogText();
+    game->RunFrames(30);
+    ASSERT_EQ(rock->IndexPartition(), 1);
+
+    PartitionWorldButtonView* button = ShownPartitionButton(*game, rock);
+    ASSERT_NE(button, nullptr) << game->LogText();
+    EXPECT_EQ(button->GetGameObject().Name(), "PartitionButton");
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_EQ(button->Counter().Size(), 2);
+    EXPECT_FALSE(button->Counter().IconShown(0)) << "the mined partition";
+    EXPECT_TRUE(button->Counter().IconShown(1));
+
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    EXPECT_EQ(ShownPartitionButton(*game, rock), nullptr) << "the mine button shows instead";
+    EXPECT_FALSE(button->IsShown()) << "back in its pool";
+    rock->HideButton();
+    ASSERT_NE(ShownPartitionButton(*game, rock), nullptr) << "the mine button hidden again";
+
+    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(rock);
+    ASSERT_NE(view, nullptr);
+    PartitionAttentionComponent* partition = nullptr;
+    for (const ViewComponentEntry& entry : view->Components()) {
+        partition =
+            partition != nullptr ? partition : dynamic_cast<PartitionAttentionComponent*>(entry.component);
+    }
+    ASSERT_NE(partition, nullptr);
+    partition->SetHidden(true);
+    EXPECT_EQ(ShownPartitionButton(*game, rock), nullptr) << "hidden";
+    partition->SetHidden(false);
+    EXPECT_NE(ShownPartitionButton(*game, rock), nullptr);
 }
 
 TEST_F(RockGameTest, AfterARestartARockRestoresItsIndexAndItsUnclaimedRewardsAtOnce) {

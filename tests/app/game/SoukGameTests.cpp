@@ -12,6 +12,7 @@
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/TradeRecords.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -75,6 +76,8 @@ public:
         options.channels = options.channels | LoggingChannel::Purchases | LoggingChannel::Ui;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            // The player accepted data collection: the events reach the analytics back ends.
+            context.BuildSettings->EnableLiveAnalytics(true);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -309,6 +312,7 @@ TEST_F(SoukGameTest, ATopPurchaseChargesAndGrantsAtOnceAndSendsOnce) {
     EXPECT_EQ(game->RequestsTo("PUT", "/v1/user/souk/buy-top-slot/1").size(), 1u);
     EXPECT_EQ(Wallet().GetProductCount(Id<Product>(1)), wheat + 5);
     EXPECT_EQ(bought, 1);
+    EXPECT_EQ(game->FirebaseEvents("buy_souk_slot").size(), 1u) << "the purchase is reported once";
     EXPECT_NE(Shown(*row, SoukTopTradeItemView::kBoughtText), "(hidden)") << "sold out in the answer";
     EXPECT_FALSE(service->IsBuying());
 }

@@ -1,4 +1,5 @@
 #include <any>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/store/IWorkersShopPanelView.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
 #include "contracts/store/StoreProducts.h"
@@ -16,6 +18,7 @@
 #include "data/localdata/ILocalDataManager.h"
 #include "data/localdata/PendingPurchase.h"
 #include "localserver/AnswerHelpers.h"
+#include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -49,6 +52,10 @@ WholeGame::Options Whole() {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
     options.channels = options.channels | LoggingChannel::Purchases;
+    options.rebind = [](FarrowdaleGameContext& context) {
+        // The player accepted data collection: the events reach the analytics back ends.
+        context.BuildSettings->EnableLiveAnalytics(true);
+    };
     return options;
 }
 
@@ -203,6 +210,18 @@ void ForgetPendingInFile(WholeGame& game) {
     }
 }
 
+// The refusal reaches analytics once, with the server's reason and the order id's digest only.
+void ExpectTheRefusalReported(WholeGame& game) {
+    const auto failed = game.FirebaseEvents("in_app_purchase_fail");
+    ASSERT_EQ(failed.size(), 1U) << game.LogText();
+    std::map<std::string, std::string> parameters;
+    for (const auto& parameter : failed[0].parameters) {
+        parameters[parameter.name] = analytics::ValueText(parameter.value);
+    }
+    EXPECT_EQ(parameters["purchase_status"], "the card was declined");
+    EXPECT_EQ(parameters["purchase_ID"].size(), 32U) << "an MD5 digest: " << parameters["purchase_ID"];
+}
+
 void RetireStarterOffer(WholeGame& game) {
     Json special = Json::parse(std::string(R"({"offers": []})"));
     game.Server().SetSpecialOffers(special.dump());
@@ -214,7 +233,8 @@ const RestartCase kRestartCases[] = {
      &ForgetPendingInFile, nullptr},
     {"KilledAfterTheAnswer", kPackStoreId, kPackGems, 0, nullptr, nullptr, nullptr},
     {"RefusedThenConfirmedAtTheNextStart", kPackStoreId, kPackGems, 0,
-     [](WholeGame& game) { game.Server().RefuseNextPurchase("the card was declined"); }, nullptr, nullptr},
+     [](WholeGame& game) { game.Server().RefuseNextPurchase("the card was declined"); },
+     &ExpectTheRefusalReported, nullptr},
     {"OfferExpiredBeforeTheNextStart", "farrowdale.offer.starter", 50, 1000, &FailConfirmation, nullptr,
      &RetireStarterOffer},
 };

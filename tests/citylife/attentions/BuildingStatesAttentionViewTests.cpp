@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AttentionsFixture.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 
@@ -247,6 +248,27 @@ TEST_F(BuildingStatesAttentionViewTest, HidingTheRequirementsFadesThenFreesAndUp
     EXPECT_FALSE(bubble.IsRequirementsHiding());
     EXPECT_FALSE(bubble.IsRequirementsPanelActive());
     EXPECT_EQ(target.attention.calls, (std::vector<std::string>{"free", "update"}));
+}
+
+// The object removed from the map while its requirements fade frees the bubble at once; another
+// object's removal changes nothing.
+TEST_F(BuildingStatesAttentionViewTest, RemovingTheObjectWhileTheRequirementsFadeFreesTheBubbleAtOnce) {
+    context.GetCommandBinder().BindSignal<SignalOnMapObjectRemoved>();
+    BuildingStatesAttentionView& bubble = Bubble();
+    TargetView& target = Target(1.0f);
+    const std::shared_ptr<TapModel> model = models.back();
+    bubble.UpdateState(AttentionData(AttentionsTypes::Requirements), &target);
+    bubble.HideRequirements();
+    Frames(2);
+    auto& removed = Signal<SignalOnMapObjectRemoved>();
+    removed.Dispatch(std::make_shared<TapModel>());
+    EXPECT_TRUE(bubble.IsRequirementsHiding()) << "another object's removal";
+    EXPECT_TRUE(target.attention.calls.empty());
+    removed.Dispatch(model);
+    EXPECT_FALSE(bubble.IsRequirementsHiding());
+    EXPECT_EQ(target.attention.calls, (std::vector<std::string>{"free", "update"}));
+    Frames(12);
+    EXPECT_EQ(target.attention.calls, (std::vector<std::string>{"free", "update"})) << "freed once";
 }
 
 TEST_F(BuildingStatesAttentionViewTest, ReturningTheBubbleToThePoolStopsTheHidingAndForgetsItsTarget) {

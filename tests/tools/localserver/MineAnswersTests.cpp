@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CityAnswers.h"
@@ -53,7 +55,8 @@ protected:
                             }
                             coins -= owed;
                             return true;
-                        }});
+                        },
+                        [this](int typeId, int level) { placedBuildings.emplace_back(typeId, level); }});
     }
     RouteAnswer Claim(const std::string& partition, int x = 22, int type = 80) {
         const Parameters parameters = {{"building_id", std::to_string(type)},
@@ -77,8 +80,9 @@ protected:
     CityAnswers city;
     MineAnswers mines;
     Routes routes;
-    int coins = 100;                // the player's wallet
-    std::vector<std::string> paid;  // each price asked of the wallet
+    int coins = 100;                                   // the player's wallet
+    std::vector<std::string> paid;                     // each price asked of the wallet
+    std::vector<std::pair<int, int>> placedBuildings;  // each building placed: type id, level
 };
 
 TEST_F(MineAnswersTest, AClaimBuildsTheClaimedRewardsAndKeepsThePartitionAsReported) {
@@ -86,6 +90,7 @@ TEST_F(MineAnswersTest, AClaimBuildsTheClaimedRewardsAndKeepsThePartitionAsRepor
                                     Reward(101, 21, 0, 0, 0) + "," + Reward(102, 26, 0, 0, 0) + "]}");
     ASSERT_EQ(drawn.status, 200) << drawn.text;
     EXPECT_EQ(Json::parse(drawn.text), Json::array()) << "a draw report builds nothing";
+    EXPECT_TRUE(placedBuildings.empty());
 
     const RouteAnswer claimed = Claim(R"({"id": 10, "need_to_delete": 0, "reward": [)" +
                                       Reward(101, 21, 1, 30, 31) + "," + Reward(102, 26, 0, 0, 0) + "]}");
@@ -94,6 +99,8 @@ TEST_F(MineAnswersTest, AClaimBuildsTheClaimedRewardsAndKeepsThePartitionAsRepor
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]["model"].value("building_id", 0), 21);
     EXPECT_EQ(made[0]["model"]["building_position"].value("x", 0), 30);
+    EXPECT_EQ(placedBuildings, (std::vector<std::pair<int, int>>{{21, 1}}))
+        << "its placing experience is credited";
 
     const std::optional<Json> rock = Rock();
     ASSERT_TRUE(rock.has_value());

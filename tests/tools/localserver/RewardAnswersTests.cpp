@@ -51,7 +51,8 @@ protected:
         catalogue = ReadSample("building.json").dump();
         rewards.Register(routes, buildings, city,
                          {[this] { return catalogue; },
-                          [this](const std::string& worths) { granted.push_back(Json::parse(worths)); }});
+                          [this](const std::string& worths) { granted.push_back(Json::parse(worths)); },
+                          [this](int typeId, int level) { placedBuildings.emplace_back(typeId, level); }});
     }
 
     RouteAnswer Claim(int objectId, const std::string& used) {
@@ -73,7 +74,8 @@ protected:
     }
 
     std::string catalogue;
-    std::vector<Json> granted;  // what each grant added to the wallet
+    std::vector<Json> granted;                         // what each grant added to the wallet
+    std::vector<std::pair<int, int>> placedBuildings;  // each building placed: type id, level
     BuildingAnswers buildings;
     CityAnswers city;
     RewardAnswers rewards;
@@ -153,6 +155,8 @@ TEST_F(RewardAnswersTest, AClaimPlacesTheClaimedBuildingsAndKeepsWhatIsLeft) {
     EXPECT_EQ(second[0]["model"]["building_id"], 45);
     EXPECT_NE(second[0]["model"]["building_map_id"].get<int>(), mapId);
     EXPECT_FALSE(Box().has_value()) << "nothing is left to claim";
+    EXPECT_EQ(placedBuildings, (std::vector<std::pair<int, int>>{{1, 1}, {45, 1}}))
+        << "each placing experience credited once";
 }
 
 // A house, a platform, the castle and a decoration claim their rewards again later: the last claim

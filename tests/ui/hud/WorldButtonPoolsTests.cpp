@@ -6,6 +6,8 @@
 
 #include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/ui/hud/WorldButtonSignals.h"
+#include "contracts/views/map/IHighwayUpgradeWorldButton.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
@@ -177,6 +180,55 @@ TEST_F(WorldButtonPoolsTest, AButtonShowsItsDataAndItsPressRunsOnlyWhileShown) {
     EXPECT_EQ(button->GetGameObject().Parent(), canvas->MineButtonsParent());
     button->OnClick();
     EXPECT_EQ(presses, 1) << "back in its pool";
+}
+
+// The mergeable info button points down at its object, or left beside another button; its info
+// button presses like the button; hidden it tells SignalHideInfoButton once. The road-upgrade
+// button tells SignalHideInfoButton, then SignalHideUpgradeHighlightButton.
+TEST_F(WorldButtonPoolsTest, TheInfoButtonsPointAtTheirObjectAndTellOfTheirHiding) {
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    std::vector<std::string> told;
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    const signals::ScopedConnection info =
+        binder.Get<SignalHideInfoButton>().AddListener([&told] { told.push_back("info"); });
+    const signals::ScopedConnection highlight =
+        binder.Get<SignalHideUpgradeHighlightButton>().AddListener([&told] { told.push_back("highlight"); });
+    auto* button = dynamic_cast<MergeableWorldButtonView*>(canvas->PopMergeableWorldButton());
+    ASSERT_NE(button, nullptr);
+    const auto shown = [&](std::string_view name) {
+        const engine::GameObject* child = button->GetGameObject().FindChild(name);
+        return child != nullptr && child->ActiveSelf();
+    };
+    int presses = 0;
+    for (const bool besideAnother : {false, true}) {
+        SCOPED_TRACE(besideAnother);
+        told.clear();
+        MapObjectWorldButtonData data;
+        data.OtherAttentions = besideAnother;
+        data.Action = [&presses] { ++presses; };
+        button->Show(data);
+        EXPECT_EQ(shown(MergeableWorldButtonView::kArrowDown), !besideAnother);
+        EXPECT_EQ(shown(MergeableWorldButtonView::kArrowLeft), besideAnother);
+        const int before = presses;
+        engine::GameObject* infoButton =
+            button->GetGameObject().FindChild(MergeableWorldButtonView::kInfoButton);
+        ASSERT_NE(infoButton, nullptr);
+        infoButton->GetComponent<ui::Button>()->OnClick().Dispatch();
+        EXPECT_EQ(presses, before + 1);
+        button->Hide();
+        button->Hide();
+        EXPECT_EQ(told, std::vector<std::string>{"info"}) << "once";
+        infoButton->GetComponent<ui::Button>()->OnClick().Dispatch();
+        EXPECT_EQ(presses, before + 1) << "hidden";
+    }
+
+    told.clear();
+    auto* road = dynamic_cast<HighwayUpgradeWorldButtonView*>(canvas->PopHighwayUpgradeWorldButton());
+    ASSERT_NE(road, nullptr);
+    road->Show(HighwayUpgradeOffer{});
+    road->Hide();
+    EXPECT_EQ(told, (std::vector<std::string>{"info", "highlight"}));
 }
 
 // A model's buttons outliving the canvas and the buttons' scene objects are forgotten when it goes,

@@ -1,6 +1,7 @@
 #include "city/mapobjects/production/CropBindings.h"
 
 #include "city/mapobjects/production/CropBuilding.h"
+#include "city/mapobjects/production/CropSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "data/serialization/ConverterIMapObject.h"
@@ -22,6 +23,7 @@ void CropBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnBuildOrMoveAgroField>();
     // Heard by the pick button when it comes.
     commands.BindSignal<ShowPickButtonSignal>();
+    commands.BindSignal<OnChangeGrowingState>();
 }
 
 }  // namespace fd

@@ -320,6 +320,7 @@ void Collectable::ShowMergeableButtonView(Vector3F position) {
     data.OtherAttentions = m_showPickButton;
     data.Title = GetName();
     data.SpriteKey = Id().ToString();
+    data.Building = Id();
     const std::weak_ptr<int> life = m_life;
     data.Action = [this, life] {
         if (life.expired()) {

@@ -292,6 +292,7 @@ void RewardMapObject::ShowMergeableButton() {
     data.Offset = Vector3F(2.33f, 0.6f, 0.0f);
     data.OtherAttentions = true;
     data.SpriteKey = Id().ToString();
+    data.Building = Id();
     const std::weak_ptr<int> life = m_life;
     data.Action = [this, life] {
         if (!life.expired()) {

@@ -530,6 +530,7 @@ void RockBuilding::ShowMergeableButtonView() {
     data.Position = ViewPosition();
     data.Title = GetName();
     data.SpriteKey = Id().ToString();
+    data.Building = Id();
     const std::weak_ptr<int> life = m_life;
     data.Action = [this, life] {
         if (life.expired()) {

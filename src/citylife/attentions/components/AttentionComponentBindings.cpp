@@ -3,6 +3,7 @@
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "citylife/attentions/components/ChestRewardAttentionComponents.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
+#include "citylife/attentions/components/PartitionAttentionComponent.h"
 #include "citylife/attentions/components/RewardAttentionComponent.h"
 #include "citylife/attentions/components/TimerAttentionComponent.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
@@ -29,11 +30,15 @@ void BindAttentionComponents(ioc::Context& context) {
     binder.Bind<IMapObjectViewComponent>().To<LockedAreaAttentionComponent>().ToName(
         "LockedAreaAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<RewardAttentionComponent>().ToName("RewardAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<PlatformRewardAttentionComponent>().ToName(
+        "PlatformRewardAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<TimerAttentionComponent>().ToName("TimerAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<ChestRewardAttentionComponent>().ToName(
         "ChestRewardAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<ChestRewardSwitcherAttentionComponent>().ToName(
         "ChestRewardSwitcherAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<PartitionAttentionComponent>().ToName(
+        "PartitionAttentionComponent");
 }
 
 }  // namespace fd

@@ -88,7 +88,7 @@ void RewardAttentionComponent::Spawn() {
     if (m_spawnedView != nullptr || jWorldSpaceCanvas == nullptr) {
         return;
     }
-    m_spawnedView = dynamic_cast<RewardWorldButtonView*>(jWorldSpaceCanvas->PopRewardButton());
+    m_spawnedView = PopButton();
     if (m_spawnedView == nullptr) {
         return;
     }
@@ -105,7 +105,23 @@ void RewardAttentionComponent::Destroy() {
         return;
     }
     view->Hide();
-    jWorldSpaceCanvas->PushRewardButton(view);
+    PushButton(*view);
+}
+
+RewardWorldButtonView* RewardAttentionComponent::PopButton() {
+    return dynamic_cast<RewardWorldButtonView*>(jWorldSpaceCanvas->PopRewardButton());
+}
+
+void RewardAttentionComponent::PushButton(RewardWorldButtonView& view) {
+    jWorldSpaceCanvas->PushRewardButton(&view);
+}
+
+RewardWorldButtonView* PlatformRewardAttentionComponent::PopButton() {
+    return dynamic_cast<RewardWorldButtonView*>(jWorldSpaceCanvas->PopPlatformRewardButton());
+}
+
+void PlatformRewardAttentionComponent::PushButton(RewardWorldButtonView& view) {
+    jWorldSpaceCanvas->PushPlatformRewardButton(&view);
 }
 
 }  // namespace fd

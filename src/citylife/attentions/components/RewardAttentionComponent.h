@@ -52,6 +52,11 @@ public:
     // The button shown now, or null.
     RewardWorldButtonView* SpawnedView() const { return m_spawnedView; }
 
+protected:
+    // The canvas's pool the button comes from and goes back to.
+    virtual RewardWorldButtonView* PopButton();
+    virtual void PushButton(RewardWorldButtonView& view);
+
 private:
     void Evaluate();
 
@@ -62,6 +67,14 @@ private:
     bool m_fromInit = false;
     signals::ScopedConnection m_rewardsChanged;
     signals::Signal<IAttention*> m_onStateChanged;
+};
+
+// The reward button of a platform view ("PlatformRewardAttentionComponent"): the reward attention
+// above, its button taken from the canvas's pool of platform reward buttons.
+class PlatformRewardAttentionComponent final : public RewardAttentionComponent {
+protected:
+    RewardWorldButtonView* PopButton() override;
+    void PushButton(RewardWorldButtonView& view) override;
 };
 
 }  // namespace fd

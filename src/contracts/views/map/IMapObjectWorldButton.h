@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "vocabulary/MapObjectId.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -18,6 +20,8 @@ struct MapObjectWorldButtonData {
     std::string Title;
     // The catalogue key of the building whose sprite the button shows ("" for none).
     std::string SpriteKey;
+    // The same building, for its shop sprite.
+    std::optional<MapObjectId> Building;
     std::function<void()> Action;
 };
 

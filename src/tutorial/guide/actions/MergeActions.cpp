@@ -90,6 +90,40 @@ bool HasNormalMapId(const fd::MapObjectView& view) {
     return mapId->Value() >= 0 && mapId->Value() != model->ObjectTypeID().Value();
 }
 
+// --- MapObjectDragLessonAction ---
+
+void MapObjectDragLessonAction::HideLookersAndWaitForNormalMapID(const char* waitLine, const char* gotLine) {
+    SetInputState(InputActionType::None);
+    ApplyInputState();
+    SetAllBuildingsInteractable(false);
+    HideLookers();
+    Logging::LogWarning(LoggingChannel::Debug, waitLine);
+    m_normalIdWait = jFrameHooks->OnPhase(engine::FramePhase::Update)
+                         .AddListener([this, gotLine](const engine::FrameTime&) {
+                             const fd::MapObjectView* dragged = MapObjectView.Get();
+                             if (dragged != nullptr && !HasNormalMapId(*dragged)) {
+                                 return;
+                             }
+                             // Once the object is gone the activation goes no further.
+                             m_normalIdWait.Disconnect();
+                             if (dragged != nullptr) {
+                                 Logging::LogWarning(LoggingChannel::Debug, gotLine);
+                                 OnNormalMapId();
+                             }
+                         });
+}
+
+void MapObjectDragLessonAction::ContinueActivation() {
+    const fd::MapObjectView* dragged = MapObjectView.Get();
+    const std::shared_ptr<IMapObject> model = dragged != nullptr ? dragged->MapObjectModel() : nullptr;
+    if (model != nullptr && model->InstanceIndex() > 0) {
+        ActivateHold();
+        return;
+    }
+    ActivateDragFromObjectToObject();
+    UpdateLookController();
+}
+
 // --- MergeMapObjectsTutorialAction ---
 
 void MergeMapObjectsTutorialAction::Inject(ioc::Injector& in) {
@@ -117,7 +151,7 @@ void MergeMapObjectsTutorialAction::Activate() {
         return;
     }
     if (!HasNormalMapId(*source)) {
-        HideLookersAndWaitForNormalMapID();
+        HideLookersAndWaitForNormalMapID(kMergeWaitsForId, kMergeGotId);
         return;
     }
     ContinueActivation();
@@ -127,44 +161,6 @@ void MergeMapObjectsTutorialAction::Activate() {
         this, &MergeMapObjectsTutorialAction::OnRestartToOriginalPosition);
     m_activationListeners += jSignalSwitchVisibleCharacter->AddListener(
         this, &MergeMapObjectsTutorialAction::OnCharacterDiscovered);
-}
-
-void MergeMapObjectsTutorialAction::HideLookersAndWaitForNormalMapID() {
-    SetInputState(InputActionType::None);
-    ApplyInputState();
-    SetAllBuildingsInteractable(false);
-    HideLookers();
-    Logging::LogWarning(LoggingChannel::Debug, kMergeWaitsForId);
-    m_normalIdWait =
-        jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime&) {
-            WaitForNormalMapId();
-        });
-}
-
-void MergeMapObjectsTutorialAction::WaitForNormalMapId() {
-    const fd::MapObjectView* source = MapObjectView.Get();
-    if (source == nullptr) {
-        // The source went away: activation goes no further.
-        m_normalIdWait.Disconnect();
-        return;
-    }
-    if (!HasNormalMapId(*source)) {
-        return;
-    }
-    m_normalIdWait.Disconnect();
-    Logging::LogWarning(LoggingChannel::Debug, kMergeGotId);
-    ContinueActivation();
-}
-
-void MergeMapObjectsTutorialAction::ContinueActivation() {
-    const fd::MapObjectView* source = MapObjectView.Get();
-    const std::shared_ptr<IMapObject> model = source != nullptr ? source->MapObjectModel() : nullptr;
-    if (model != nullptr && model->InstanceIndex() > 0) {
-        ActivateHold();
-        return;
-    }
-    ActivateDragFromObjectToObject();
-    UpdateLookController();
 }
 
 void MergeMapObjectsTutorialAction::ListenToStage() {
@@ -294,7 +290,7 @@ void MergeMapObjectsTutorialAction::OnRestartToOriginalPosition() {
 }
 
 void MergeMapObjectsTutorialAction::Finish() {
-    m_normalIdWait.Disconnect();
+    StopWaitingForNormalId();
     m_stageListeners.DisconnectAll();
     m_activationListeners.DisconnectAll();
     m_stage = Stage::None;
@@ -310,7 +306,7 @@ void MergeMapObjectsTutorialAction::Deactivate() {
     TutorialAction::Deactivate();
     SetMergeExceptView(jGeneralTutorial, nullptr);
     // A wait for the source's id that has not ended does nothing from now on.
-    m_normalIdWait.Disconnect();
+    StopWaitingForNormalId();
     m_stageListeners.DisconnectAll();
     m_activationListeners.DisconnectAll();
     m_stage = Stage::None;
@@ -524,7 +520,7 @@ void DragAndDropMapObjectViewTutorialAction::Activate() {
         return;
     }
     if (!HasNormalMapId(*dragged)) {
-        HideLookersAndWaitForNormalMapID();
+        HideLookersAndWaitForNormalMapID(kDepositWaitsForId, kDepositGotId);
         return;
     }
     StartGuiding();
@@ -539,43 +535,6 @@ void DragAndDropMapObjectViewTutorialAction::StartGuiding() {
     }
     ContinueActivation();
     jDragAndDropService->IsTutorialActive(true);
-}
-
-void DragAndDropMapObjectViewTutorialAction::HideLookersAndWaitForNormalMapID() {
-    SetInputState(InputActionType::None);
-    ApplyInputState();
-    SetAllBuildingsInteractable(false);
-    HideLookers();
-    Logging::LogWarning(LoggingChannel::Debug, kDepositWaitsForId);
-    m_normalIdWait =
-        jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime&) {
-            WaitForNormalMapId();
-        });
-}
-
-void DragAndDropMapObjectViewTutorialAction::WaitForNormalMapId() {
-    const fd::MapObjectView* dragged = MapObjectView.Get();
-    if (dragged == nullptr) {
-        m_normalIdWait.Disconnect();
-        return;
-    }
-    if (!HasNormalMapId(*dragged)) {
-        return;
-    }
-    m_normalIdWait.Disconnect();
-    Logging::LogWarning(LoggingChannel::Debug, kDepositGotId);
-    StartGuiding();
-}
-
-void DragAndDropMapObjectViewTutorialAction::ContinueActivation() {
-    const fd::MapObjectView* dragged = MapObjectView.Get();
-    const std::shared_ptr<IMapObject> model = dragged != nullptr ? dragged->MapObjectModel() : nullptr;
-    if (model != nullptr && model->InstanceIndex() > 0) {
-        ActivateHold();
-        return;
-    }
-    ActivateDragFromObjectToObject();
-    UpdateLookController();
 }
 
 void DragAndDropMapObjectViewTutorialAction::ActivateHold() {
@@ -642,7 +601,7 @@ void DragAndDropMapObjectViewTutorialAction::OnRestartToOriginalPositionCamera()
 }
 
 void DragAndDropMapObjectViewTutorialAction::Finish() {
-    m_normalIdWait.Disconnect();
+    StopWaitingForNormalId();
     m_listeners.DisconnectAll();
     jOnHudButtonsIsClickableSignal->Dispatch(true);
     if (rx::ReactiveProperty<bool>* lock = jGameCameraModel->IsNeedToLockSwipeProperty()) {
@@ -659,7 +618,7 @@ void DragAndDropMapObjectViewTutorialAction::Deactivate() {
     if (jGeneralTutorial != nullptr) {
         jGeneralTutorial->IsTargetObjectView(nullptr);
     }
-    m_normalIdWait.Disconnect();
+    StopWaitingForNormalId();
     m_listeners.DisconnectAll();
     jDragAndDropService->IsTutorialActive(false);
 }

@@ -45,6 +45,32 @@ struct TimersData;
 // on the client carries a negative id, or its type id, until the answer comes).
 bool HasNormalMapId(const fd::MapObjectView& view);
 
+// The frame the two map drag lessons share. Until the dragged object `MapObjectView` has the map id
+// the server gives, the lesson shows nothing and takes no touch, then `OnNormalMapId` goes on; the
+// lesson starts in the hold stage when the object's model has an InstanceIndex above 0, otherwise in
+// the drag stage.
+class MapObjectDragLessonAction : public TutorialAction {
+public:
+    bool IsWaitingForNormalId() const { return m_normalIdWait.IsConnected(); }
+
+protected:
+    // Hides the hand, cuts the touch kinds and makes every building non-interactable, logs
+    // `waitLine`, then checks each frame; once the id is normal it logs `gotLine` and goes on. A
+    // dragged object that goes away meanwhile ends the wait there.
+    void HideLookersAndWaitForNormalMapID(const char* waitLine, const char* gotLine);
+    void StopWaitingForNormalId() { m_normalIdWait.Disconnect(); }
+    // The hold stage or the drag stage, as the dragged object's model asks.
+    void ContinueActivation();
+
+    virtual void OnNormalMapId() = 0;
+    virtual void ActivateHold() = 0;
+    virtual void ActivateDragFromObjectToObject() = 0;
+    virtual void UpdateLookController() = 0;
+
+private:
+    signals::ScopedConnection m_normalIdWait;
+};
+
 // Drag building `MapObjectView` onto its twin `MapObjectViewToMerge` so that both merge. A source
 // whose model has an InstanceIndex above 0 starts in the hold stage (long tap and drag allowed; a
 // long tap on the source switches to the drag stage); otherwise it starts in the drag stage. A drop
@@ -53,7 +79,7 @@ bool HasNormalMapId(const fd::MapObjectView& view);
 // made to pay), on the character of the source being discovered, or when the source's timer bar
 // offers its clear button. A source whose id the server has not given yet shows nothing until it
 // has one.
-class MergeMapObjectsTutorialAction final : public TutorialAction {
+class MergeMapObjectsTutorialAction final : public MapObjectDragLessonAction {
 public:
     void Inject(ioc::Injector& in) override;
     void Activate() override;
@@ -71,8 +97,6 @@ public:
     // Which stage runs: none yet (waiting for a normal id, or not active), hold or drag.
     enum class Stage { None, Hold, Drag };
     Stage CurrentStage() const { return m_stage; }
-    bool IsWaitingForNormalId() const { return m_normalIdWait.IsConnected(); }
-
     engine::ObjectRef<fd::MapObjectView> MapObjectViewToMerge;
     bool DidStartWithDummyObject = false;
     bool FreePlay = false;
@@ -90,19 +114,16 @@ public:
     SignalSwitchVisibleCharacter* jSignalSwitchVisibleCharacter = nullptr;
 
 private:
-    void ContinueActivation();
-    void ActivateHold();
-    void ActivateDragFromObjectToObject();
-    void UpdateLookController();
-    void HideLookersAndWaitForNormalMapID();
-    void WaitForNormalMapId();
+    void OnNormalMapId() override { ContinueActivation(); }
+    void ActivateHold() override;
+    void ActivateDragFromObjectToObject() override;
+    void UpdateLookController() override;
     void ListenToStage();
     // The shared end of every completion path: the game is handed back, then the step moves on.
     void Finish();
 
     bool _skipWaitTimer = false;
     Stage m_stage = Stage::None;
-    signals::ScopedConnection m_normalIdWait;
     // The stage's listeners (timer, merge, clear button, long tap), made anew by each stage.
     signals::ConnectionGroup m_stageListeners;
     // The popup, wrong-drop and character listeners, made once at activation.
@@ -171,7 +192,7 @@ private:
 // onto a ruin, repairable building or dwelling; after a drop elsewhere the camera flies back to
 // where the dragged object stood (unless its swipe is locked). A dragged object whose id the server
 // has not given yet shows nothing until it has one.
-class DragAndDropMapObjectViewTutorialAction final : public TutorialAction {
+class DragAndDropMapObjectViewTutorialAction final : public MapObjectDragLessonAction {
 public:
     void Inject(ioc::Injector& in) override;
     void Activate() override;
@@ -181,8 +202,6 @@ public:
     void OnDragCompletedDeposit(IMapObjectView* view);
     void OnDragCompletedRuin(int objectTypeId, int level);
     void OnRestartToOriginalPositionCamera();
-
-    bool IsWaitingForNormalId() const { return m_normalIdWait.IsConnected(); }
 
     engine::ObjectRef<fd::MapObjectView> TargetObjectView;
 
@@ -194,17 +213,14 @@ public:
     SignalOnCloseConstractInView* jSignalOnCloseConstractInView = nullptr;
 
 private:
-    void ContinueActivation();
-    void ActivateHold();
-    void ActivateDragFromObjectToObject();
-    void UpdateLookController();
-    void HideLookersAndWaitForNormalMapID();
-    void WaitForNormalMapId();
+    void OnNormalMapId() override { StartGuiding(); }
+    void ActivateHold() override;
+    void ActivateDragFromObjectToObject() override;
+    void UpdateLookController() override;
     void StartGuiding();
     void Finish();
 
     Vector2F _modelPositions;
-    signals::ScopedConnection m_normalIdWait;
     signals::ConnectionGroup m_listeners;
 };
 

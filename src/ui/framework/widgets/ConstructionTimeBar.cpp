@@ -205,7 +205,9 @@ void ConstructionTimeBar::OnTimerFinished() {
     if (jWorkersService != nullptr) {
         jWorkersService->ChangeAnimationsTweeti(m_target.Get(), false);
     }
-    ShowTakeButton(true);
+    // The consumer announces the end of its own timer (it listens to the same timer): telling it
+    // again would end it twice.
+    ShowTakeButton(false);
 }
 
 void ConstructionTimeBar::ShowTakeButton(bool dispatchEnded) {

@@ -118,8 +118,9 @@ public:
     void OnButtonClear();
     void OnButtonSkip();
     void OnButtonTake();
-    // After a finished or skipped timer: the attention asks again for the take state. The finished
-    // timer also tells the consumer (`dispatchEnded`); a skip has told it already.
+    // After a finished or skipped timer: the attention asks again for the take state; with
+    // `dispatchEnded` it also tells the consumer that its timer ended. A finished timer does not:
+    // the consumer hears its own timer's end.
     void ShowTakeButton(bool dispatchEnded);
 
     // Whether a pay-and-start waits for the not-enough-resources popup.

@@ -3,6 +3,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
+#include "contracts/ui/hud/WorldButtonSignals.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
@@ -31,6 +32,8 @@ void LongTapProgressBinds(ioc::Context& context) {
     ioc::BindSignalOnce<ShowInfoPopupSignal>(binder);
     ioc::BindSignalOnce<AddRewardItemSignal>(binder);
     // What the pick and use-deposit buttons hear and dispatch.
+    ioc::BindSignalOnce<SignalHideInfoButton>(binder);
+    ioc::BindSignalOnce<SignalHideUpgradeHighlightButton>(binder);
     ioc::BindSignalOnce<HidePickButtonSignal>(binder);
     ioc::BindSignalOnce<ChangeTargetPickButtonSignal>(binder);
     ioc::BindSignalOnce<HideUseDepositButtonSignal>(binder);

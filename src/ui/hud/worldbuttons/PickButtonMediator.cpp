@@ -18,6 +18,7 @@
 #include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "platform/engine/GameObject.h"
@@ -197,7 +198,8 @@ void TappedObjectButtonMediator::OnHidePanel(UIPanelView* panel) {
 void PickButtonMediator::Inject(ioc::Injector& in) {
     TappedObjectButtonMediator::Inject(in);
     in(jShowPickButtonSignal)(jHidePickButtonSignal)(jChangeTargetPickButtonSignal)(jShowWindowSignal)
-        .IfBound(jGeneralTutorial);
+        .IfBound(jGeneralTutorial)
+        .IfBound(jIconProvider);
 }
 
 void PickButtonMediator::OnRemove() {
@@ -265,8 +267,8 @@ void PickButtonMediator::OnViewTap(MapObjectView* target) {
         if (view->IsVisible()) {
             view->HideBubble();
             DispatchHide(target);
-        } else {
-            view->ShowBubble(*target);
+        } else if (view->ShowBubble(*target)) {
+            view->UpdateContent(jIconProvider, *target);
         }
         return;
     }
@@ -275,7 +277,9 @@ void PickButtonMediator::OnViewTap(MapObjectView* target) {
     }
     SetTarget(target);
     BindInfo(*target);
-    view->ShowBubble(*target);
+    if (view->ShowBubble(*target)) {
+        view->UpdateContent(jIconProvider, *target);
+    }
 }
 
 void PickButtonMediator::BindInfo(MapObjectView& target) {

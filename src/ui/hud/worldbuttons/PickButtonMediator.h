@@ -12,6 +12,7 @@ class HidePickButtonSignal;
 class HideUseDepositButtonSignal;
 class IConstructionController;
 class IGeneralTutorial;
+class IIconProvider;
 class MapObjectView;
 class OrbTappedSignal;
 class PickButtonView;
@@ -121,6 +122,7 @@ public:
     ChangeTargetPickButtonSignal* jChangeTargetPickButtonSignal = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;
+    IIconProvider* jIconProvider = nullptr;  // when bound
 
 protected:
     void ListenToShow() override;

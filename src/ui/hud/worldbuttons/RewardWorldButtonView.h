@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "contracts/city/mapobjects/IRewardAttention.h"
+#include "platform/engine/Vector3.h"
 #include "platform/signals/Signal.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonPresenter.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonProvider.h"
@@ -46,6 +47,8 @@ public:
     static constexpr std::string_view kProductRoot = "ProductRoot";
     static constexpr const char* kWarehouseFullTitle = "Localization/FULLWHPOPUP_LABEL_FULL_WAREHOUSE";
     static constexpr const char* kWarehouseFullMessage = "Localization/BUILDING_HINT_WAREHOUSE_FULL";
+    // The templates' offset over the object: the button stands clear of the object's middle.
+    static constexpr engine::Vector3 kLift{0.0f, 1.5f, 0.0f};
 
     RewardWorldButtonView() = default;
     RewardWorldButtonView(const RewardWorldButtonView& other) : CloneableComponent(other) {}

@@ -10,11 +10,15 @@
 #include "city/mapobjects/rewards/ICollectable.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
+#include "contracts/city/mapobjects/IRockBuilding.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/IVisibleViewService.h"
+#include "contracts/ui/hud/WorldButtonSignals.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
@@ -28,7 +32,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldObjectLooker.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
@@ -65,6 +71,15 @@ void WorldButtonView::ShowAt(Vector3F world, MapObjectView* target, const std::s
     m_click.Disconnect();
     if (ui::Button* button = Button()) {
         m_click = button->OnClick().AddListener([this] { OnClick(); });
+    }
+    if (auto* looker = GetGameObject().GetComponent<WorldObjectLooker>()) {
+        // Every world button follows its target without adapting to the camera's zoom.
+        if (target != nullptr) {
+            looker->SetProvider(std::make_shared<TransformLookerProvider>(target->GetGameObject(), false));
+        } else {
+            looker->SetProvider(
+                std::make_shared<PositionLookerProvider>(engine::Vector3{world.X, world.Y, world.Z}, false));
+        }
     }
     GetGameObject().SetActive(true);
     if (jVisibleViewService != nullptr) {
@@ -169,9 +184,14 @@ void WorldButtonView::Follow() {
     if (rect == nullptr) {
         return;
     }
-    const Vector3F world = WorldPoint();
-    const engine::Vector3 screen =
-        jGameCamera->WorldToScreenPoint(engine::Vector3{world.X, world.Y, world.Z});
+    engine::Vector3 at;
+    auto* looker = GetGameObject().GetComponent<WorldObjectLooker>();
+    if (looker == nullptr || !looker->Place(at)) {
+        const Vector3F world = WorldPoint();
+        at = engine::Vector3{world.X, world.Y, world.Z};
+    }
+    m_placed = Vector3F(at.x, at.y, at.z);
+    const engine::Vector3 screen = jGameCamera->WorldToScreenPoint(at);
     rect->SetAnchoredPosition(engine::Vector2{screen.x, screen.y});
 }
 
@@ -270,8 +290,75 @@ void HighwayUpgradeWorldButtonView::Show(const HighwayUpgradeOffer& offer) {
     ShowAt(offer.Position, nullptr, offer.Title, offer.Action);
 }
 
+void HighwayUpgradeWorldButtonView::Inject(ioc::Injector& in) {
+    WorldButtonView::Inject(in);
+    in.IfBound(jSignalHideInfoButtonDispatch).IfBound(jSignalHideUpgradeHighlightButtonDispatch);
+}
+
 void HighwayUpgradeWorldButtonView::Hide() {
+    const bool wasShown = IsShown();
     HideButton();
+    if (!wasShown) {
+        return;
+    }
+    if (jSignalHideInfoButtonDispatch != nullptr) {
+        jSignalHideInfoButtonDispatch->Dispatch();
+    }
+    if (jSignalHideUpgradeHighlightButtonDispatch != nullptr) {
+        jSignalHideUpgradeHighlightButtonDispatch->Dispatch();
+    }
+}
+
+// --- The mergeable info button -------------------------------------------------------------------
+
+void MergeableWorldButtonView::Inject(ioc::Injector& in) {
+    MapObjectWorldButtonView::Inject(in);
+    in.IfBound(jIconProvider).IfBound(jSignalHideInfoButtonDispatch);
+}
+
+void MergeableWorldButtonView::Show(const MapObjectWorldButtonData& data) {
+    m_reassignedClick.Disconnect();
+    MapObjectWorldButtonView::Show(data);
+    SetPartActive(kArrowDown, !data.OtherAttentions);
+    SetPartActive(kArrowLeft, data.OtherAttentions);
+    if (engine::GameObject* image = GetGameObject().FindChild(kBuildingImage)) {
+        if (auto* picture = image->GetComponent<ui::Image>()) {
+            const ui::Sprite* sprite = jIconProvider != nullptr && data.Building.has_value()
+                                           ? jIconProvider->GetBuildingSprite(*data.Building)
+                                           : nullptr;
+            picture->SetSprite(sprite != nullptr ? std::optional<ui::Sprite>(*sprite) : std::nullopt);
+        }
+    }
+    m_infoClick.Disconnect();
+    if (engine::GameObject* info = GetGameObject().FindChild(kInfoButton)) {
+        if (auto* button = info->GetComponent<ui::Button>()) {
+            m_infoClick = button->OnClick().AddListener([this] { OnClick(); });
+        }
+    }
+}
+
+void MergeableWorldButtonView::ReAssignButtonListener() {
+    ui::Button* button = Button();
+    if (button == nullptr) {
+        return;
+    }
+    m_reassignedClick = button->OnClick().AddListener([this] { OnClick(); });
+    m_infoClick.Disconnect();
+    if (engine::GameObject* info = GetGameObject().FindChild(kInfoButton)) {
+        if (auto* infoButton = info->GetComponent<ui::Button>()) {
+            m_infoClick = infoButton->OnClick().AddListener([this] { OnClick(); });
+        }
+    }
+}
+
+void MergeableWorldButtonView::Hide() {
+    const bool wasShown = IsShown();
+    m_infoClick.Disconnect();
+    m_reassignedClick.Disconnect();
+    MapObjectWorldButtonView::Hide();
+    if (wasShown && jSignalHideInfoButtonDispatch != nullptr) {
+        jSignalHideInfoButtonDispatch->Dispatch();
+    }
 }
 
 void PickButtonView::ShowBubble(MapObjectView& target, const std::string& title, std::function<void()> pick) {
@@ -307,6 +394,34 @@ bool PickButtonView::ShowBubble(MapObjectView& target) {
 
 void PickButtonView::HideBubble() {
     HideButton();
+}
+
+void PickButtonView::UpdateContent(const IIconProvider* iconProvider, const MapObjectView& target) {
+    engine::GameObject* iconObject = GetGameObject().FindChild(kIconItem);
+    auto* icon = iconObject != nullptr ? iconObject->GetComponent<ui::Image>() : nullptr;
+    if (icon != nullptr) {
+        icon->SetSprite(std::nullopt);
+    }
+    SetLabel(kCountItem, std::string());
+    const auto* rewards = dynamic_cast<const IRewardAttention*>(target.MapObjectModel().get());
+    if (rewards == nullptr || rewards->RewardsToSpawn().empty() ||
+        rewards->RewardsToSpawn().front() == nullptr) {
+        return;
+    }
+    const WorthData& first = *rewards->RewardsToSpawn().front();
+    SetLabel(kCountItem, "x" + std::to_string(first.Amount));
+    const RewardsContainer* container = iconProvider != nullptr ? iconProvider->Rewards() : nullptr;
+    const engine::GameObject* iconTemplate = container != nullptr ? container->GetView(first) : nullptr;
+    const auto* picture =
+        iconTemplate != nullptr ? iconTemplate->GetComponentInChildren<ui::Image>(true) : nullptr;
+    if (picture == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "[PickButtonView] No icon for the reward " + first.ToString() +
+                                                  ": the icon stays empty");
+        return;
+    }
+    if (icon != nullptr) {
+        icon->SetSprite(picture->GetSprite());
+    }
 }
 
 // --- The use-deposit button --------------------------------------------------------------------
@@ -345,6 +460,40 @@ void UseDepositButtonView::Restore() {
     WorldButtonView::Restore();
 }
 
+// --- The partition button ------------------------------------------------------------------------
+
+void PartitionWorldButtonView::ShowPartitions(MapObjectView& target, std::shared_ptr<IRockBuilding> rock) {
+    m_partitionChanged.Disconnect();
+    m_rock = std::move(rock);
+    ShowAt(Vector3F(), &target, std::string(), nullptr);
+    if (m_rock == nullptr) {
+        return;
+    }
+    InitCounter();
+    m_partitionChanged = m_rock->OnPartitionChanged().AddListener([this] { InitCounter(); });
+}
+
+void PartitionWorldButtonView::InitCounter() {
+    if (m_rock == nullptr) {
+        return;
+    }
+    if (engine::GameObject* holder = GetGameObject().FindChild(kPartitions)) {
+        m_counter.InitCounter(*holder, m_rock->PartitionCount(), m_rock->IndexPartition());
+    }
+}
+
+void PartitionWorldButtonView::Hide() {
+    m_partitionChanged.Disconnect();
+    m_rock = nullptr;
+    MapObjectWorldButtonView::Hide();
+}
+
+void PartitionWorldButtonView::Restore() {
+    m_partitionChanged.Disconnect();
+    m_rock = nullptr;
+    MapObjectWorldButtonView::Restore();
+}
+
 // --- Templates -----------------------------------------------------------------------------------
 
 namespace {
@@ -367,6 +516,7 @@ void RegisterWorldButton(assets::TemplateRegistry& registry, const char* name,
         root.AddComponent<ui::Button>();
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<View>();
+        root.AddComponent<WorldObjectLooker>();
         for (const std::string& part : labelNames) {
             engine::GameObject& child = root.CreateChild(part);
             child.AddComponent<ui::RectTransform>();
@@ -392,17 +542,40 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
     constexpr std::string_view attentions = MapObjectWorldButtonView::kAttentions;
     RegisterWorldButton<RewardBoxButtonView>(registry, RewardBoxButtonView::kTemplateName, {title},
                                              {worker, attentions});
-    RegisterWorldButton<MergeableWorldButtonView>(registry, MergeableWorldButtonView::kTemplateName, {title},
-                                                  {worker, attentions});
+    RegisterWorldButton<MergeableWorldButtonView>(
+        registry, MergeableWorldButtonView::kTemplateName, {title},
+        {worker, attentions, MergeableWorldButtonView::kArrowDown, MergeableWorldButtonView::kArrowLeft},
+        [](engine::GameObject& root) {
+            engine::GameObject& image =
+                root.CreateChild(std::string(MergeableWorldButtonView::kBuildingImage));
+            image.AddComponent<ui::RectTransform>().SetSizeDelta({60.0f, 60.0f});
+            image.AddComponent<ui::Image>().SetRaycastTarget(false);
+            engine::GameObject& info = root.CreateChild(std::string(MergeableWorldButtonView::kInfoButton));
+            // In the top right corner, off the middle that a press of the button aims at.
+            auto& rect = info.AddComponent<ui::RectTransform>();
+            rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+            rect.SetPivot({1.0f, 1.0f});
+            rect.SetSizeDelta({40.0f, 40.0f});
+            info.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
+            info.AddComponent<ui::Button>();
+        });
     for (const char* name :
          {RewardWorldButtonView::kTemplateName, RewardWorldButtonView::kPlatformTemplateName}) {
         RegisterWorldButton<RewardWorldButtonView>(
             registry, name, {title},
             {worker, attentions, RewardWorldButtonView::kAvailableBackground,
-             RewardWorldButtonView::kUnavailableBackground, RewardWorldButtonView::kProductRoot});
+             RewardWorldButtonView::kUnavailableBackground, RewardWorldButtonView::kProductRoot},
+            [](engine::GameObject& root) {
+                // Lifted off the middle of its object, which stays free for a tap or a grab.
+                root.GetComponent<WorldObjectLooker>()->_offSet = RewardWorldButtonView::kLift;
+            });
     }
-    RegisterWorldButton<PartitionWorldButtonView>(registry, PartitionWorldButtonView::kTemplateName, {title},
-                                                  {worker, attentions});
+    RegisterWorldButton<PartitionWorldButtonView>(
+        registry, PartitionWorldButtonView::kTemplateName, {title}, {worker, attentions},
+        [](engine::GameObject& root) {
+            root.CreateChild(std::string(PartitionWorldButtonView::kPartitions))
+                .AddComponent<ui::RectTransform>();
+        });
     RegisterWorldButton<TimerWorldButtonView>(registry, TimerWorldButtonView::kTemplateName,
                                               {title, TimerWorldButtonView::kTime},
                                               {worker, attentions, TimerWorldButtonView::kSkipButton});
@@ -410,7 +583,11 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
         registry, HighwayUpgradeWorldButtonView::kTemplateName,
         {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice}, {});
     RegisterWorldButton<PickButtonView>(
-        registry, PickButtonView::kTemplateName, {title}, {}, [](engine::GameObject& root) {
+        registry, PickButtonView::kTemplateName, {title, PickButtonView::kCountItem}, {},
+        [](engine::GameObject& root) {
+            engine::GameObject& iconItem = root.CreateChild(std::string(PickButtonView::kIconItem));
+            iconItem.AddComponent<ui::RectTransform>().SetSizeDelta({40.0f, 40.0f});
+            iconItem.AddComponent<ui::Image>().SetRaycastTarget(false);
             engine::GameObject& info = root.CreateChild(PickButtonView::kInfoButton);
             // In the top right corner, off the middle that a press of the button aims at.
             auto& rect = info.AddComponent<ui::RectTransform>();

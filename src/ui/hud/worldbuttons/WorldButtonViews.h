@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
+#include "ui/hud/worldbuttons/MinePartitionCounter.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -27,15 +28,20 @@ class Button;
 
 class IGameCamera;
 class IVisibleViewService;
+class IIconProvider;
 class IMapObject;
+class IRockBuilding;
 class ISkipTimerHelper;
+class SignalHideInfoButton;
+class SignalHideUpgradeHighlightButton;
 class ITimerAttention;
 class MapObjectView;
 
 // The common part of the pooled buttons over the city map that the world-space canvas hands out:
 // a button on the root whose press runs the action of the current show, a "Title" label, and a
 // place on the screen at the screen point of a world point (or of a followed map object view),
-// placed again after each frame's moves. Shown, its object is named after its kind (ShownName:
+// placed again after each frame's moves: by the template's WorldObjectLooker (its pivot, offset
+// and turn) when it has one, else right at the point. Shown, its object is named after its kind (ShownName:
 // "RewardBoxButton", "MergeableButton", "RewardButton", "PartitionButton", "TimerButton",
 // "HighwayUpgradeButton", "PickButton", "UseDepositButton"), which input scripts press. Given back
 // to its pool it is switched off and forgets what it showed. Main thread only.
@@ -81,8 +87,11 @@ public:
     // The text of one of the labels ("" without it).
     std::string LabelText(std::string_view part) const;
     ui::Button* Button() const;
-    // The world point the button stands over now.
+    // The world point of the target (or the shown point) the button stands over now.
     Vector3F WorldPoint() const;
+    // Where the last placement put the button: its looker's point (the target's pivot plus the
+    // offset), or the target's point on a template without a looker.
+    Vector3F PlacedPoint() const { return m_placed; }
     // True while the button's scene object lives.
     std::function<bool()> LifeCheck() const;
 
@@ -104,6 +113,7 @@ private:
     void Follow();
 
     Vector3F m_world;
+    Vector3F m_placed;
     engine::ObjectRef<MapObjectView> m_target;
     std::function<void()> m_action;
     void ApplyAlpha() const;
@@ -153,28 +163,68 @@ protected:
     const char* ShownName() const override { return "RewardBoxButton"; }
 };
 
-// The info button of a mergeable object.
+// The info button of a mergeable object: the object's shop picture ("BuildingImage"), its name, and
+// the arrow toward it, down ("ArrowDown") or, beside another button (OtherAttentions), left
+// ("ArrowLeft"). A press of the button or of its "InfoButton" runs the show's action; hidden, it
+// tells SignalHideInfoButton. Main thread only.
 class MergeableWorldButtonView final
     : public engine::CloneableComponent<MergeableWorldButtonView, MapObjectWorldButtonView> {
 public:
     static constexpr const char* kTemplateName = "MergeableWorldButtonView";
+    static constexpr std::string_view kBuildingImage = "BuildingImage";
+    static constexpr std::string_view kArrowDown = "ArrowDown";
+    static constexpr std::string_view kArrowLeft = "ArrowLeft";
+    static constexpr std::string_view kInfoButton = "InfoButton";
+
     MergeableWorldButtonView() = default;
     MergeableWorldButtonView(const MergeableWorldButtonView& other) : CloneableComponent(other) {}
 
+    void Inject(ioc::Injector& in) override;
+    IIconProvider* jIconProvider = nullptr;                         // when bound
+    SignalHideInfoButton* jSignalHideInfoButtonDispatch = nullptr;  // when bound
+
+    void Show(const MapObjectWorldButtonData& data) override;
+    void Hide() override;
+    // Wires the presses of the button and of its info button to the show's action again (after
+    // something else took the button's listeners over).
+    void ReAssignButtonListener();
+
 protected:
     const char* ShownName() const override { return "MergeableButton"; }
+
+private:
+    signals::ScopedConnection m_infoClick;
+    signals::ScopedConnection m_reassignedClick;
 };
 
-// The button of a partition attention.
+// How many partitions of a rock are left to mine (a partition attention's button): the row of
+// the rock's partition icons under "Partitions", those already mined transparent, made again on
+// each OnPartitionChanged of the rock while shown. A press does nothing. Main thread only.
 class PartitionWorldButtonView final
     : public engine::CloneableComponent<PartitionWorldButtonView, MapObjectWorldButtonView> {
 public:
     static constexpr const char* kTemplateName = "PartitionWorldButtonView";
+    static constexpr std::string_view kPartitions = "Partitions";
+
     PartitionWorldButtonView() = default;
     PartitionWorldButtonView(const PartitionWorldButtonView& other) : CloneableComponent(other) {}
 
+    // Shows the partitions of `rock` over `target`.
+    void ShowPartitions(MapObjectView& target, std::shared_ptr<IRockBuilding> rock);
+    void Hide() override;
+    void Restore() override;
+
+    const MinePartitionCounter& Counter() const { return m_counter; }
+
 protected:
     const char* ShownName() const override { return "PartitionButton"; }
+
+private:
+    void InitCounter();
+
+    std::shared_ptr<IRockBuilding> m_rock;
+    MinePartitionCounter m_counter;
+    signals::ScopedConnection m_partitionChanged;
 };
 
 // The countdown over a map object with a timer of its own (a timer attention): the time left in
@@ -225,7 +275,12 @@ public:
     HighwayUpgradeWorldButtonView() = default;
     HighwayUpgradeWorldButtonView(const HighwayUpgradeWorldButtonView& other) : CloneableComponent(other) {}
 
-    // IHighwayUpgradeWorldButton.
+    void Inject(ioc::Injector& in) override;
+    SignalHideInfoButton* jSignalHideInfoButtonDispatch = nullptr;                          // when bound
+    SignalHideUpgradeHighlightButton* jSignalHideUpgradeHighlightButtonDispatch = nullptr;  // when bound
+
+    // IHighwayUpgradeWorldButton. Hidden, it tells SignalHideInfoButton, then
+    // SignalHideUpgradeHighlightButton.
     void Show(const HighwayUpgradeOffer& offer) override;
     void Hide() override;
     std::function<bool()> AliveCheck() const override { return LifeCheck(); }
@@ -241,6 +296,9 @@ public:
     static constexpr const char* kTemplateName = "PickButtonView";
     // The child whose button opens the merge-info panel of the target.
     static constexpr const char* kInfoButton = "InfoButton";
+    // The first reward's icon and its amount ("x3").
+    static constexpr std::string_view kIconItem = "IconItem";
+    static constexpr std::string_view kCountItem = "CountItem";
 
     PickButtonView() = default;
     PickButtonView(const PickButtonView& other) : CloneableComponent(other) {}
@@ -252,6 +310,10 @@ public:
     // for (the use-deposit button's) or for a removed model (logged).
     bool ShowBubble(MapObjectView& target);
     void HideBubble();
+    // The first reward `target`'s model will give: the picture of its icon template (the first
+    // image in it) and "x" + its amount. A model without rewards leaves both empty; a reward without
+    // an icon template leaves the icon empty (logged).
+    void UpdateContent(const IIconProvider* iconProvider, const MapObjectView& target);
     bool IsVisible() const { return IsShown(); }
     MapObjectView* CurrentTarget() const { return Target(); }
 

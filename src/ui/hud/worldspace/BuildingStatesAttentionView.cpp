@@ -1,17 +1,33 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <typeindex>
 
+#include "city/map/TimerUtils.h"
+#include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ITimerService.h"
+#include "contracts/city/map/TimersData.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/ICastleBuilding.h"
 #include "contracts/city/mapobjects/IGeneratorQueue.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectRequirement.h"
+#include "contracts/city/merge/IRequirementsProvider.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
@@ -19,13 +35,20 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
+#include "core/clock/ISkipTimerHelper.h"
+#include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
+#include "core/localization/LocalizationUtils.h"
+#include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +59,8 @@
 #include "trade/seaport/ShipViews.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/ProgressBars.h"
+#include "ui/framework/widgets/RequirementPanels.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
@@ -69,6 +94,14 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jMapCharacterConnectSignal)
         .IfBound(jOnShipNotificationClickedSignal)
         .IfBound(jTimerManager)
+        .IfBound(jTimerService)
+        .IfBound(jGameLoadingModel)
+        .IfBound(jSkipTimerHelper)
+        .IfBound(jMapObjectsData)
+        .IfBound(jTranslationTable)
+        .IfBound(jGameManager)
+        .IfBound(jSignalOnMapObjectRemoved)
+        .IfBound(jIconProvider)
         .IfBound(jGeneratorQueue)
         .IfBound(jPlayerResources);
     // A view registered with the context is injected but gets no post-construct call: finish here.
@@ -117,7 +150,13 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
     // Reset: every icon off, the button catches taps again, the requirements list is hidden unless
     // it is shown below.
     ResetParts();
+    HideInPlaceControls();
     m_buttonRaycast = true;
+    if (m_interactableOffByState) {
+        // Only the state that switched the button off gives it back.
+        m_interactableOffByState = false;
+        m_buttonInteractable = true;
+    }
     m_currentAttentionType = GetOnlyHighest(types);
     const AttentionsTypes shown = m_currentAttentionType;
     if (shown != AttentionsTypes::Requirements) {
@@ -194,6 +233,11 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
         case K::DwellingDeposit:
             if (shown != K::Requirements) {
                 m_buttonRaycast = false;
+            }
+            ApplyTimerBarState(shown, target);
+            ApplyDepositState(shown, target);
+            if (shown == K::Requirements) {
+                ApplyRequirementsState(target);
             }
             break;
         default:
@@ -275,6 +319,21 @@ void BuildingStatesAttentionView::HideRequirements() {
         return;
     }
     m_requirementsHiding = true;
+    const std::shared_ptr<IMapObject> hiding =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (jSignalOnMapObjectRemoved != nullptr && hiding != nullptr) {
+        // The object gone mid-fade: the bubble is freed now rather than at the fade's end.
+        m_hidingRemoved = jSignalOnMapObjectRemoved->AddListener(
+            [this, watched = std::weak_ptr<IMapObject>(hiding)](const std::shared_ptr<IMapObject>& removed) {
+                if (removed == nullptr || removed != watched.lock()) {
+                    return;
+                }
+                if (m_hideRequirements.IsActive()) {
+                    m_hideRequirements.Kill();
+                }
+                FinishHideRequirements();
+            });
+    }
     m_hideRequirements =
         jTweener
             ->To([this] { return m_requirementsAlpha; },
@@ -284,6 +343,7 @@ void BuildingStatesAttentionView::HideRequirements() {
 }
 
 void BuildingStatesAttentionView::FinishHideRequirements() {
+    m_hidingRemoved = signals::ScopedConnection();
     m_hideRequirements = tween::Tween();
     m_requirementsHiding = false;
     m_requirementsPanelActive = false;
@@ -298,6 +358,7 @@ void BuildingStatesAttentionView::FinishHideRequirements() {
 }
 
 void BuildingStatesAttentionView::StopHideRequirements() {
+    m_hidingRemoved = signals::ScopedConnection();
     if (m_hideRequirements.IsActive()) {
         m_hideRequirements.Kill();
     }
@@ -385,6 +446,424 @@ void BuildingStatesAttentionView::UpdateView() {
         return;
     }
     SetAttentionIcon(m_attentionData.AttentionType, m_currentTarget);
+}
+
+// --- Timer bar and deposit states ----------------------------------------------------------------
+
+std::string BuildingStatesAttentionView::Term(const char* key) const {
+    return jTranslationTable != nullptr ? LocalizationUtils::Localize(*jTranslationTable, key)
+                                        : std::string(key);
+}
+
+std::int64_t BuildingStatesAttentionView::GetTimeLeft() const {
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model == nullptr || jTimerService == nullptr) {
+        return 0;
+    }
+    int typeId = 0;
+    int mapId = 0;
+    int level = 0;
+    const TimerType kind = TimerUtils::GetTimerTypeFromModel(*model, typeId, mapId, level);
+    if (kind == TimerType::Non) {
+        return 0;
+    }
+    const TimersData* data = jTimerService->GetTimersData(kind, typeId, level);
+    return data != nullptr ? data->Duration : 0;
+}
+
+bool BuildingStatesAttentionView::GetTimer(std::shared_ptr<ITimer>& timer) const {
+    timer = nullptr;
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model == nullptr) {
+        return false;
+    }
+    int typeId = 0;
+    int mapId = 0;
+    int level = 0;
+    const TimerType kind = TimerUtils::GetTimerTypeFromModel(*model, typeId, mapId, level);
+    if (kind == TimerType::Non) {
+        return false;
+    }
+    if (jTimerService != nullptr) {
+        timer = jTimerService->GetActiveTimer(kind, mapId);
+    }
+    return true;
+}
+
+ProgressBarWithSecondaryValue* BuildingStatesAttentionView::DepositBar() const {
+    engine::GameObject* part = Part(kDepositBar);
+    return part != nullptr ? part->GetComponent<ProgressBarWithSecondaryValue>() : nullptr;
+}
+
+void BuildingStatesAttentionView::HideInPlaceControls() {
+    if (ConstructionTimeBar* bar = FindTimeBar()) {
+        bar->HideAll();
+        bar->SetProgressVisible(false);
+    }
+    SetPartShown(kDepositBar, false);
+    if (m_currentAttentionType != AttentionsTypes::Requirements || !m_requirementsHiding) {
+        if (RequirementsPanel* list = FindRequirementsList()) {
+            list->ClearItems();
+            list->GetGameObject().SetActive(false);
+        }
+    }
+}
+
+namespace {
+
+// The clear button's title by the target's kind.
+const char* ClearTitleKey(const IMapObject* model) {
+    if (model == nullptr) {
+        return "Localization/BUTTON_CLEAR_LABEL";
+    }
+    const MapObjectintTypes kind = model->MapObjectType();
+    if (dynamic_cast<const IRuinMapObject*>(model) != nullptr || kind == MapObjectintTypes::RuinMapObject) {
+        return "Localization/BUTTON_CLEAR_LABEL";
+    }
+    if (dynamic_cast<const ICastleBuilding*>(model) != nullptr || kind == MapObjectintTypes::Seaport) {
+        return "Localization/BUTTON_REPAIR_LABEL";
+    }
+    if (kind == MapObjectintTypes::DwellingHouse) {
+        return "Localization/BUTTON_UPGRADE_LABEL";
+    }
+    if (kind == MapObjectintTypes::Decoration) {
+        return "Localization/BUTTON_MERGE_LABEL";
+    }
+    return "Localization/BUTTON_CLEAR_LABEL";
+}
+
+// The take button's title by the target's kind.
+const char* TakeTitleKey(const std::shared_ptr<IMapObject>& model, IMapObjectsData* catalogue) {
+    if (model == nullptr) {
+        return "Localization/BUTTON_TAKE_LABEL";
+    }
+    const MapObjectintTypes kind = model->MapObjectType();
+    if (dynamic_cast<const IRuinMapObject*>(model.get()) != nullptr ||
+        kind == MapObjectintTypes::RuinMapObject) {
+        return catalogue != nullptr && catalogue->HasNextLevel(*model) ? "Localization/BUTTON_TAKE_LABEL"
+                                                                       : "Localization/BUTTON_CLAIM_LABEL";
+    }
+    if (dynamic_cast<const ICastleBuilding*>(model.get()) != nullptr || kind == MapObjectintTypes::Seaport) {
+        return "Localization/BUTTON_CLAIM_LABEL";
+    }
+    if (kind == MapObjectintTypes::DwellingHouse) {
+        return "Localization/BUTTON_REVEAL_LABEL";
+    }
+    return "Localization/BUTTON_TAKE_LABEL";
+}
+
+}  // namespace
+
+void BuildingStatesAttentionView::ApplyTimerBarState(AttentionsTypes shown, MapObjectView* target) {
+    using K = AttentionsTypes;
+    if (shown == K::HasConsumer) {
+        SetPartShown(kMergeableImage, true);
+        m_interactableOffByState = m_buttonInteractable;
+        m_buttonInteractable = false;
+        m_buttonRaycast = false;
+        return;
+    }
+    if (shown != K::Clear && shown != K::Timer && shown != K::Take) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    if (shown == K::Timer) {
+        std::shared_ptr<ITimer> timer;
+        if (!GetTimer(timer) || timer == nullptr) {
+            // No timer kind, or none running: nothing to show.
+            return;
+        }
+        ConstructionTimeBar& bar = TimeBar();
+        bar.SetTarget(target);
+        bar.SetProgressVisible(true);
+        bar.SetTimer(timer);
+        bar.SetButtonClearVisibility(false, {});
+        bar.SetButtonTakeVisibility(false, {});
+        bar.SetButtonSkipVisibility(true);
+        const bool ready = jGameLoadingModel != nullptr &&
+                           jGameLoadingModel->LoadingState().Value() == GameLoadingState::GameReady;
+        if (!ready) {
+            // While the game still loads the skip is free and the progress is not shown.
+            bar.HideButtonSkipPrice();
+            bar.SetProgressVisible(false);
+            return;
+        }
+        const std::shared_ptr<WorthData> price =
+            jSkipTimerHelper != nullptr
+                ? jSkipTimerHelper->GetWorthDataForTime(static_cast<int>(std::ceil(timer->TimeLeft())))
+                : nullptr;
+        if (price != nullptr && price->Amount > 0) {
+            bar.SetButtonSkipPrice(*price);
+        } else {
+            bar.HideButtonSkipPrice();
+        }
+        return;
+    }
+    ConstructionTimeBar& bar = TimeBar();
+    bar.SetTarget(target);
+    if (shown == K::Clear) {
+        const std::int64_t duration = GetTimeLeft();
+        bar.SetProgressVisible(duration > 0);
+        bar.SetDefaultProgressColor();
+        bar.SetTimeRatio(1.0f);
+        bar.SetTimeLeft(static_cast<int>(duration));
+        bar.SetButtonSkipVisibility(duration > 0);
+        bar.SetButtonClearVisibility(true, Term(ClearTitleKey(model.get())));
+        bar.SetButtonTakeVisibility(false, {});
+        const auto* consumer = dynamic_cast<const IBaseConsumer*>(model.get());
+        const std::optional<Price> price = consumer != nullptr ? consumer->StartTimerPrice() : std::nullopt;
+        if (!price.has_value() || price->PriceType == PriceType::None) {
+            bar.RemoveButtonClearPrice();
+        } else {
+            bar.SetButtonClearPrice(WorthData(*price));
+        }
+        return;
+    }
+    // Take.
+    bar.SetProgressVisible(false);
+    bar.SetButtonSkipVisibility(false);
+    bar.SetButtonClearVisibility(false, {});
+    bar.SetButtonTakeVisibility(true, Term(TakeTitleKey(model, jMapObjectsData)));
+}
+
+void BuildingStatesAttentionView::ApplyDepositState(AttentionsTypes shown, MapObjectView* target) {
+    if (shown != AttentionsTypes::Deposit && shown != AttentionsTypes::DwellingDeposit) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    const auto* consumer = dynamic_cast<const IDepositConsumer*>(model.get());
+    ProgressBarWithSecondaryValue* bar = DepositBar();
+    if (consumer == nullptr || bar == nullptr) {
+        // A deposit target that is no consumer shows nothing.
+        return;
+    }
+    SetPartShown(kDepositBar, true);
+    const float total = consumer->TotalDeposit();
+    const float remaining = consumer->RemainingDeposit();
+    // A consumer that takes nothing is full rather than a ratio of nothing.
+    const float done = total > 0.0f ? std::clamp(1.0f - remaining / total, 0.0f, 1.0f) : 1.0f;
+    bar->SetMainRatio(done);
+    bar->SetValues(static_cast<int>(total) - static_cast<int>(remaining), static_cast<int>(total));
+    bar->SetWorkersVisible(consumer->IsNeedWorkers());
+    if (shown == AttentionsTypes::DwellingDeposit) {
+        if (const auto* dwelling = dynamic_cast<const IDwellingHouseMapObject*>(model.get())) {
+            bar->ShowLevelStars(dwelling->Level(), done);
+        }
+    }
+    // The preview of a dragged provider is not shown in place yet.
+    bar->SetSecondaryVisible(false);
+}
+
+// --- Requirements ---------------------------------------------------------------------------------
+
+RequirementsPanel* BuildingStatesAttentionView::FindRequirementsList() const {
+    engine::GameObject* child = GetGameObject().FindChild(kRequirementsName);
+    return child != nullptr ? child->GetComponent<RequirementsPanel>() : nullptr;
+}
+
+RequirementsPanel& BuildingStatesAttentionView::RequirementsList() {
+    if (RequirementsPanel* made = FindRequirementsList()) {
+        return *made;
+    }
+    // Made on first use, as the time bar is: few bubbles ever list requirements.
+    engine::GameObject& child = GetGameObject().CreateChild(kRequirementsName);
+    child.SetActive(false);
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta({420.0f, 150.0f});
+    rect.SetAnchoredPosition({0.0f, 140.0f});
+    auto& panel = child.AddComponent<RequirementsPanel>();
+    engine::GameObject& row = child.CreateChild("RowTemplate");
+    row.AddComponent<ui::RectTransform>().SetSizeDelta({130.0f, 140.0f});
+    BuildRequirementRow(row);
+    row.SetActive(false);
+    panel.Preview = &row;
+    return panel;
+}
+
+namespace {
+
+struct RequirementCounts {
+    int open = 0;
+    int total = 0;
+    int done = 0;
+    int offered = 0;
+    int usable = 0;
+};
+
+RequirementCounts CountRequirements(const MapObjectRequirements& all,
+                                    const IRequirementsProvider::ProviderGroups& providers, int id,
+                                    int level) {
+    RequirementCounts counts;
+    for (const std::shared_ptr<IMapObjectRequirement>& requirement : all) {
+        if (requirement == nullptr || requirement->BuildingId() != id ||
+            requirement->BuildingLevel() != level) {
+            continue;
+        }
+        ++counts.total;
+        counts.open += requirement->Status() == 0 ? 1 : 0;
+        counts.done += requirement->Status() == 1 ? 1 : 0;
+    }
+    for (const auto& group : providers) {
+        const IMapObject* first = group.empty() ? nullptr : group.front().get();
+        if (first != nullptr && first->ObjectTypeID().Value() == id && first->Level() == level) {
+            ++counts.offered;
+        }
+    }
+    counts.usable = std::min(counts.offered, counts.open);
+    return counts;
+}
+
+const std::vector<std::shared_ptr<IMapObject>>* GroupFor(
+    const IRequirementsProvider::ProviderGroups& providers, int id, int level) {
+    for (const auto& group : providers) {
+        const IMapObject* first = group.empty() ? nullptr : group.front().get();
+        if (first != nullptr && first->ObjectTypeID().Value() == id && first->Level() == level) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildingStatesAttentionView::ApplyRequirementsState(MapObjectView* target) {
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    const auto* consumer = dynamic_cast<const IRequirementsProvider*>(model.get());
+    if (consumer == nullptr) {
+        return;
+    }
+    const MapObjectRequirements& all = consumer->Requirements();
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+    const bool fulfilled = fulfillable != nullptr && fulfillable->IsFulfilled();
+    const IRequirementsProvider::ProviderGroups providers =
+        fulfilled ? IRequirementsProvider::ProviderGroups() : consumer->AvailableProviders();
+    if (all.empty() && providers.empty()) {
+        return;
+    }
+    m_buttonRaycast = false;
+    // One row per building and level, in list order: its first open requirement, else its first.
+    std::vector<std::shared_ptr<IMapObjectRequirement>> rows;
+    for (const std::shared_ptr<IMapObjectRequirement>& requirement : all) {
+        if (requirement == nullptr) {
+            continue;
+        }
+        const auto same = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+            return row->BuildingId() == requirement->BuildingId() &&
+                   row->BuildingLevel() == requirement->BuildingLevel();
+        });
+        if (same == rows.end()) {
+            rows.push_back(requirement);
+        } else if ((*same)->Status() != 0 && requirement->Status() == 0) {
+            *same = requirement;
+        }
+    }
+    RequirementsPanel& list = RequirementsList();
+    list.GetGameObject().SetActive(true);
+    list.SetModel(model);
+    const std::string addLabel = Term(kAddTerm);
+    list.SetItems(static_cast<int>(rows.size()), [&](RequirementMapObjectView& row, int index) {
+        const std::shared_ptr<IMapObjectRequirement>& requirement = rows[static_cast<std::size_t>(index)];
+        const int id = requirement->BuildingId();
+        const int level = requirement->BuildingLevel();
+        row.Model = requirement;
+        const std::shared_ptr<IMapObject> entry =
+            jMapObjectsData != nullptr && jMapObjectsData->IsPresentBuildingIdAndLevel(id, level)
+                ? jMapObjectsData->GetByBuildingIdAndLevel(id, level)
+                : nullptr;
+        const ui::Sprite* sprite = entry != nullptr && jIconProvider != nullptr
+                                       ? jIconProvider->GetBuildingSprite(entry->Id())
+                                       : nullptr;
+        if (entry == nullptr) {
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Can not find data for building with id: " + std::to_string(id) +
+                               " and level: " + std::to_string(level) + "!");
+        }
+        if (row.Image != nullptr) {
+            row.Image->SetSprite(sprite != nullptr ? std::optional<ui::Sprite>(*sprite) : std::nullopt);
+        }
+        row.SetIsRequired(requirement->Status() == 0);
+        const RequirementCounts counts = CountRequirements(all, providers, id, level);
+        row.SetCount(counts.done + counts.usable, counts.total);
+        row.SetIconClickHandler([this](const std::shared_ptr<void>& item) { OnIconClicked(item); });
+        row.HideMainButton();
+        if (counts.open == 0) {
+            row.HideFakeInactiveButton();
+        } else if (counts.usable > 0) {
+            row.ShowMainButton(
+                addLabel, [this](const std::shared_ptr<void>& item) { OnAddRequirementValueClicked(item); });
+        } else {
+            row.ShowFakeInactiveButton(addLabel);
+        }
+        row.ActiveNotification(counts.open > 0 && counts.usable == 0);
+        row.ActiveCheckMark(counts.open == 0);
+        row.UpdateIconMaterial(counts.usable > 0 || counts.open == 0);
+    });
+}
+
+void BuildingStatesAttentionView::OnAddRequirementValueClicked(const std::shared_ptr<void>& item) {
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    auto* consumer = dynamic_cast<IRequirementsProvider*>(model.get());
+    // The rows' models are the requirements this bubble put there.
+    const auto requirement = std::static_pointer_cast<IMapObjectRequirement>(item);
+    if (consumer == nullptr || requirement == nullptr || requirement->Status() != 0) {
+        return;
+    }
+    const IRequirementsProvider::ProviderGroups providers = consumer->AvailableProviders();
+    const auto* group = GroupFor(providers, requirement->BuildingId(), requirement->BuildingLevel());
+    if (group == nullptr || group->empty()) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> delivered = group->front();
+    consumer->AddRequiredMapObject(delivered);
+    if (dynamic_cast<const IPlatformMapObject*>(model.get()) == nullptr && jGameManager != nullptr &&
+        delivered->SectorId().Value() != 0) {
+        if (ICityMap* map = jGameManager->GetMap(delivered->SectorId())) {
+            map->RemoveMapObject(delivered);
+        }
+    }
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+    if (fulfillable != nullptr && fulfillable->IsFulfilled()) {
+        if (IBuildingAttentionComponent* component = m_currentTarget->AttentionComponent()) {
+            component->UpdateAttentionView();
+        }
+        return;
+    }
+    SetAttentionIcon(m_attentionData.AttentionType, m_currentTarget);
+}
+
+void BuildingStatesAttentionView::OnIconClicked(const std::shared_ptr<void>& item) {
+    const auto requirement = std::static_pointer_cast<IMapObjectRequirement>(item);
+    std::shared_ptr<IMapObject> prototype =
+        requirement != nullptr && jMapObjectsData != nullptr &&
+                jMapObjectsData->IsPresentBuildingIdAndLevel(requirement->BuildingId(),
+                                                             requirement->BuildingLevel())
+            ? jMapObjectsData->GetByBuildingIdAndLevel(requirement->BuildingId(),
+                                                       requirement->BuildingLevel())
+            : nullptr;
+    if (prototype == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Can ot get a map object for " + (requirement != nullptr
+                                                           ? std::to_string(requirement->BuildingId()) + ":" +
+                                                                 std::to_string(requirement->BuildingLevel())
+                                                           : std::string("nothing")));
+        return;
+    }
+    // The catalogue's entry is shared by everything that reads it: the panel gets a copy.
+    std::shared_ptr<IMapObject> building = prototype->Clone();
+    if (building == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "Can ot get a map object for " + prototype->Id().ToString());
+        return;
+    }
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model != nullptr) {
+        building->SectorId(model->SectorId());
+    }
+    OnShowFullPopupButtonClick();
+    jShowWindowSignal->Dispatch(std::type_index(typeid(IInfoMergeableItemView)), std::any(building));
 }
 
 // --- Seed counter --------------------------------------------------------------------------------
@@ -548,6 +1027,10 @@ ConstructionTimeBar& BuildingStatesAttentionView::TimeBar() {
     engine::GameObject& child = GetGameObject().CreateChild(kTimeBarName);
     child.SetActive(false);
     ConstructionTimeBar& bar = BuildConstructionTimeBar(child);
+    // Above the bubble's icon, clear of the object under it, which stays in reach of a finger.
+    if (auto* rect = child.GetComponent<ui::RectTransform>()) {
+        rect->SetAnchoredPosition({0.0f, 110.0f});
+    }
     child.SetActive(true);
     return bar;
 }
@@ -671,6 +1154,18 @@ void BuildingStatesAttentionView::Release() {
     m_hasData = false;
     m_currentAttentionType = AttentionsTypes::None;
     m_requirementsPanelActive = false;
+    if (m_interactableOffByState) {
+        m_interactableOffByState = false;
+        m_buttonInteractable = true;
+    }
+    // The in-place controls made for the object served go with it: a pooled bubble holds only its
+    // template's parts, however many objects it served.
+    for (const char* made : {kTimeBarName, kRequirementsName}) {
+        if (engine::GameObject* child = GetGameObject().FindChild(made)) {
+            child->SetParent(nullptr, false);
+            engine::Destroy(child);
+        }
+    }
     GetGameObject().SetActive(false);
 }
 
@@ -721,6 +1216,28 @@ void BuildBuildingStatesAttentionView(engine::GameObject& root) {
     marker._readyIcon = &AddBubblePart(ship, "Ready", {80.0f, 80.0f});
     marker._notReadyIcon = &AddBubblePart(ship, "NotReady", {80.0f, 80.0f});
     ship.SetActive(false);
+    // The deposit bar: the part paid, the preview of a dragged provider over it, the workers mark
+    // and the paid/total label.
+    engine::GameObject& deposit = root.CreateChild(View::kDepositBar);
+    deposit.AddComponent<ui::RectTransform>().SetSizeDelta({160.0f, 30.0f});
+    auto& depositBar = deposit.AddComponent<ProgressBarWithSecondaryValue>();
+    const auto fillPart = [&deposit](const char* name) -> ui::Image& {
+        auto& image = *AddBubblePart(deposit, name, {150.0f, 22.0f}, true).GetComponent<ui::Image>();
+        image.SetType(ui::ImageType::Filled);
+        image.SetFillMethod(ui::FillMethod::Horizontal);
+        image.SetFillAmount(0.0f);
+        return image;
+    };
+    depositBar._imageSecondary = &fillPart("Secondary");
+    depositBar._imageMain = &fillPart("Main");
+    depositBar._imageWorkers =
+        AddBubblePart(deposit, "Workers", {24.0f, 24.0f}, true).GetComponent<ui::Image>();
+    for (const char* name : {"Value", "Total"}) {
+        AddBubbleLabel(deposit, name);
+    }
+    depositBar._textValue = ui::FindDescendant(deposit, "Value")->GetComponent<ui::Label>();
+    depositBar._textTotal = ui::FindDescendant(deposit, "Total")->GetComponent<ui::Label>();
+    deposit.SetActive(false);
     root.AddComponent<MapObjectLooker>();
     root.AddComponent<View>();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/pools/IPoolable.h"
@@ -15,7 +16,16 @@
 namespace fd {
 
 class ConstructionTimeBar;
+class IGameLoadingModel;
+class IGameManager;
+class IIconProvider;
+class RequirementsPanel;
 class IGeneratorQueue;
+class IMapObjectsData;
+class ISkipTimerHelper;
+class ITimer;
+class ITimerService;
+class ProgressBarWithSecondaryValue;
 class IMapObject;
 class IPlayerResources;
 class ITimerManager;
@@ -27,6 +37,7 @@ class SignalAttentionButtonClearActive;
 class SignalGeneratorUpdateCost;
 class SignalOnBoosterStateChange;
 class SignalOnSeedWishesTimerChange;
+class SignalOnMapObjectRemoved;
 class ISeaportService;
 class IUIManager;
 class MapObjectView;
@@ -49,6 +60,9 @@ class TemplateRegistry;
 }
 namespace engine {
 class GameObject;
+}
+namespace localization {
+class TranslationTable;
 }
 
 // The dialog art of a bubble: its text and the rectangle placed at the bubble's top or bottom
@@ -104,6 +118,11 @@ public:
     static constexpr const char* kCostKarma = "KarmaItem/CostKarma";
     static constexpr const char* kAttentionBack = "AttentionBack";
     static constexpr const char* kShipMarker = "ShipOrderAttention";
+    // The deposit bar (a ProgressBarWithSecondaryValue) and its parts.
+    static constexpr const char* kDepositBar = "DepositBar";
+    // The requirements list (a RequirementsPanel), made when first shown.
+    static constexpr const char* kRequirementsName = "RequirementsPanel";
+    static constexpr const char* kAddTerm = "UICommon/INFO_BTN_ADD";
     // The largest fill of the seed image: it never shows full.
     static constexpr float MaxFill = 0.86f;
     // How long the requirements list takes to fade out before the bubble is freed.
@@ -161,8 +180,9 @@ public:
 
     // The timer strip under the bubble (the child kTimeBarName), made when it is first asked for:
     // few of a city's bubbles ever show one, and its parts are a score of scene objects. Once made
-    // it stays with the bubble (also across its pool); it wakes, and registers with the bubble's
-    // context, with the bubble.
+    // it stays with the bubble while the bubble serves its object and goes when the bubble returns
+    // to its pool (so a pool holds no bars); it wakes, and registers with the bubble's context, with
+    // the bubble.
     static constexpr const char* kTimeBarName = "ConstructionTimeBar";
     ConstructionTimeBar& TimeBar();
     // The strip when it is made, else nullptr.
@@ -170,6 +190,23 @@ public:
 
     // The tap on the bubble's button.
     void OnShowFullPopupButtonClick();
+
+    // The full configured duration of the target's timer (not the time left), in seconds: 0
+    // without a target, for a target without a timer kind or without a configuration.
+    std::int64_t GetTimeLeft() const;
+    // False (and no timer) for a target without a timer kind; otherwise true with the target's
+    // running timer of that kind, which may be none.
+    bool GetTimer(std::shared_ptr<ITimer>& timer) const;
+    // The deposit bar, shown by the deposit states.
+    ProgressBarWithSecondaryValue* DepositBar() const;
+    // The requirements list with its rows, once made (the Requirements kind makes it), else null.
+    RequirementsPanel* FindRequirementsList() const;
+    // A row's icon: the info panel of the required building opens on a copy of its catalogue entry
+    // placed in the target's sector (the shared entry is not changed), after the bubble's tap.
+    void OnIconClicked(const std::shared_ptr<void>& item);
+    // A row's Add: the first building on the map that fills the row's open requirement is delivered
+    // to the target (and taken off its map unless the target is a platform).
+    void OnAddRequirementValueClicked(const std::shared_ptr<void>& item);
 
     // Applies the stored data's kinds again to the stored target; nothing without data. Runs when
     // the map characters have been connected.
@@ -229,6 +266,17 @@ public:
     MapCharacterConnectSignal* jMapCharacterConnectSignal = nullptr;
     OnShipNotificationClickedSignal* jOnShipNotificationClickedSignal = nullptr;
     ITimerManager* jTimerManager = nullptr;
+    // When bound: the timer bar states (the timers, the loading stage, the skip price, the
+    // catalogue's next level and the button titles).
+    ITimerService* jTimerService = nullptr;
+    IGameLoadingModel* jGameLoadingModel = nullptr;
+    ISkipTimerHelper* jSkipTimerHelper = nullptr;
+    IMapObjectsData* jMapObjectsData = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
+    IGameManager* jGameManager = nullptr;
+    // When bound: an object removed while its requirements fade frees its bubble at once.
+    SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;
+    IIconProvider* jIconProvider = nullptr;
     IGeneratorQueue* jGeneratorQueue = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
 
@@ -241,6 +289,14 @@ private:
     void SetAttentionIcon(AttentionsTypes types, MapObjectView* target);
     void UpdateChildImages(MapObjectView* target);
     void OnConstructModeChanged(bool isOn);
+    // The in-place controls of the timer kinds (Clear, Timer, Take, HasConsumer) and of the deposit
+    // kinds; any other kind hides them.
+    void ApplyTimerBarState(AttentionsTypes shown, MapObjectView* target);
+    void ApplyDepositState(AttentionsTypes shown, MapObjectView* target);
+    void HideInPlaceControls();
+    void ApplyRequirementsState(MapObjectView* target);
+    RequirementsPanel& RequirementsList();
+    std::string Term(const char* key) const;
     void FinishHideRequirements();
     void StopHideRequirements();
     // The routing of a tap on an unblocked, verified model.
@@ -263,6 +319,8 @@ private:
     bool m_locked = false;
     bool m_initialized = false;
     bool m_buttonInteractable = true;
+    // Whether the HasConsumer state switched the button off (the next state switches it on again).
+    bool m_interactableOffByState = false;
     bool m_buttonRaycast = true;
     bool m_constructMode = false;
     bool m_requirementsPanelActive = false;
@@ -274,6 +332,7 @@ private:
     AttentionData m_attentionData;
     MapObjectView* m_currentTarget = nullptr;  // not owned; cleared on Release
     tween::Tween m_hideRequirements;
+    signals::ScopedConnection m_hidingRemoved;
     signals::ScopedConnection m_constructModeConnection;
     signals::ConnectionGroup m_listeners;
     signals::ConnectionGroup m_shipListeners;

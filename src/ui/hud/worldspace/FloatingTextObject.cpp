@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "ui/hud/tooltips/TooltipSettings.h"
 
 namespace fd {
 
@@ -20,6 +21,30 @@ engine::GameObject* FloatingTextObject::RootObject() const {
 double FloatingTextObject::Now() const {
     const engine::Engine* engine = GetEngine();
     return engine != nullptr ? engine->Time().time : 0.0;
+}
+
+namespace {
+
+// The end of a hint's animation, told through its settings (whose listener frees the label); a
+// hint without them frees the label through `free`.
+template <typename Label>
+void EndHintAnimation(Label& owner, WorldSpaceHint* hint, bool& showing) {
+    if (auto* settings = hint != nullptr ? hint->GetGameObject().GetComponent<TooltipSettings>() : nullptr) {
+        settings->Destroy();
+        return;
+    }
+    showing = false;
+    owner.FreeObject();
+}
+
+}  // namespace
+
+void FloatingTextObject::EndAnimation(WorldSpaceHint* hint) {
+    EndHintAnimation(*this, hint, m_showing);
+}
+
+void FloatingTextAndSpriteObject::EndAnimation(WorldSpaceHint* hint) {
+    EndHintAnimation(*this, hint, m_showing);
 }
 
 WorldSpaceHint* FloatingTextObject::Hint(TypeHintText type) const {
@@ -39,13 +64,17 @@ void FloatingTextObject::Show(Vector3F worldPoint, std::string_view message, Typ
         made.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         hint = &made.AddComponent<WorldSpaceHint>();
         m_hintStyleObjects[style] = hint;
+        // The end of its animation gives the label back to its pool.
+        m_animationEnds += made.AddComponent<TooltipSettings>().OnAnimationEndSignal().AddListener([this] {
+            m_showing = false;
+            FreeObject();
+        });
     }
     hint->GetGameObject().SetActive(true);
-    hint->GetGameObject().GetTransform().SetLocalPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
     hint->Text = std::string(message);
     hint->Type = type;
-    if (auto* label = hint->GetGameObject().GetComponent<ui::TextLabel>()) {
-        label->SetText(hint->Text);
+    if (auto* settings = hint->GetGameObject().GetComponent<TooltipSettings>()) {
+        settings->Init(hint->Text);
     }
     m_shown = hint;
     m_showing = true;
@@ -63,8 +92,7 @@ void FloatingTextObject::Update() {
             engine::Vector3{0.0f, WorldSpaceHint::kRise * progress, 0.0f});
     }
     if (elapsed + engine::kFrameTimeTolerance >= WorldSpaceHint::kShowSeconds) {
-        m_showing = false;
-        FreeObject();
+        EndAnimation(m_shown.Get());
     }
 }
 
@@ -104,17 +132,21 @@ void FloatingTextAndSpriteObject::Show(Vector3F worldPoint, std::string_view tex
         made.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         hint = &made.AddComponent<WorldSpaceHint>();
         m_hint = hint;
+        m_animationEnds += made.AddComponent<TooltipSettings>().OnAnimationEndSignal().AddListener([this] {
+            m_showing = false;
+            FreeObject();
+        });
         if (engine::GameObject* picture = engine::Instantiate(image, &made)) {
             picture->GetTransform().SetLocalPosition(picture->GetTransform().LocalPosition() +
                                                      engine::Vector3{kImageOffsetX, kImageOffsetY, 0.0f});
         }
     }
     hint->GetGameObject().SetActive(true);
-    hint->GetGameObject().GetTransform().SetLocalPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
     hint->Text = std::string(text);
     hint->Type = TypeHintText::Default;
-    if (auto* label = hint->GetGameObject().GetComponent<ui::TextLabel>()) {
-        label->SetText(hint->Text);
+    if (auto* settings = hint->GetGameObject().GetComponent<TooltipSettings>()) {
+        // The downward hint; its text is shown as given.
+        settings->InitDirectionDown(hint->Text);
     }
     m_showing = true;
     m_shownAt = Now();
@@ -131,8 +163,7 @@ void FloatingTextAndSpriteObject::Update() {
             engine::Vector3{0.0f, -WorldSpaceHint::kRise * progress, 0.0f});
     }
     if (elapsed + engine::kFrameTimeTolerance >= WorldSpaceHint::kShowSeconds) {
-        m_showing = false;
-        FreeObject();
+        EndAnimation(m_hint.Get());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/pools/GameObjectPullable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -30,7 +31,8 @@ public:
 // A floating text over the map, pooled by the world-space canvas ("HintsContainer"). Show moves it
 // to the world point and shows the message in the style's hint: the not-enough-workers style for
 // Worker, the default one otherwise, each made under "Root" at its first use and kept for the next
-// shows of that style. The label rises with its hint and goes back to its pool when the rise ends;
+// shows of that style, each with its TooltipSettings, which starts it and tells of the end of its
+// animation. The label rises with its hint and goes back to its pool when the rise ends;
 // back in the pool it is switched off with every style's hint. Template "FloatingTextObject": the
 // label on the root and its child "Root". Main thread only.
 class FloatingTextObject final : public engine::CloneableComponent<FloatingTextObject, GameObjectPullable> {
@@ -58,8 +60,10 @@ protected:
 private:
     engine::GameObject* RootObject() const;
     double Now() const;
+    void EndAnimation(WorldSpaceHint* hint);
 
     std::map<TypeHintText, engine::ObjectRef<WorldSpaceHint>> m_hintStyleObjects;
+    signals::ConnectionGroup m_animationEnds;
     engine::ObjectRef<WorldSpaceHint> m_shown;
     bool m_showing = false;
     double m_shownAt = 0.0;
@@ -98,8 +102,10 @@ protected:
 private:
     engine::GameObject* RootObject() const;
     double Now() const;
+    void EndAnimation(WorldSpaceHint* hint);
 
     engine::ObjectRef<WorldSpaceHint> m_hint;
+    signals::ConnectionGroup m_animationEnds;
     bool m_showing = false;
     double m_shownAt = 0.0;
 };

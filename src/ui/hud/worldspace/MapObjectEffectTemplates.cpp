@@ -1,6 +1,7 @@
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ParticleSystem.h"
@@ -54,6 +55,11 @@ void AddSmiles(BuildingSatisfactionChangeEffect& effect) {
     effect.ParticlesContainer()->AddComponent<engine::Renderer>();
 }
 
+// The gears turn by an animator of the effect's own object.
+void AddGears(WorkInProgressEffect& effect) {
+    effect.GetGameObject().AddComponent<engine::Animator>();
+}
+
 }  // namespace
 
 void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
@@ -69,7 +75,8 @@ void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
     }
     RegisterMapObjectEffect<HighlightEffect>(registry, kHighlightEffectTemplate, true);
     RegisterMapObjectEffect<FireEffect>(registry, kFireEffectTemplate, true);
-    RegisterMapObjectEffect<WorkInProgressEffect>(registry, kWorkInProgressEffectTemplate, true);
+    RegisterMapObjectEffect<WorkInProgressEffect>(registry, kWorkInProgressEffectTemplate, true, -1.0f,
+                                                  &AddGears);
     RegisterMapObjectEffect<BuildingDowntimeEffect>(registry, kBuildingDowntimeEffectTemplate, true);
     RegisterMapObjectEffect<BuildingSatisfactionChangeEffect>(
         registry, kBuildingSatisfactionChangeEffectTemplate, true, -1.0f, &AddSmiles);

@@ -470,6 +470,10 @@ void LevelQuestsTab::PresentClaimChestReward(const std::vector<std::shared_ptr<I
     if (jAddRewardItemSignal != nullptr) {
         FlyAwardsFromScreenCentre(*jAddRewardItemSignal, jCamera, jIconProvider, chestRewards);
     }
+    // The page's own record too, so that coming back to this level shows the chest received.
+    if (const auto found = m_levels.find(m_currentActiveLevel); found != m_levels.end()) {
+        found->second.IsChestCollected = true;
+    }
     if (ChestView* chest = Chest()) {
         chest->UpdateState(ChestState::Received);
     }
@@ -607,14 +611,12 @@ void LevelQuestsTabMediator::OnChestClicked(int level) {
     }
     const std::vector<std::shared_ptr<IAwardAction>> actions =
         jRewardService->ConvertListRewardsDataToAwardActions(others, nullptr);
-    if (jBubbleService != nullptr) {
+    // Only a chest with buildings asks for a gift bubble: the server refuses one with nothing in it,
+    // and the refusal would hold the request queue with the chest's claim behind it.
+    if (!bubble.empty() && jBubbleService != nullptr) {
         SignalOnQuestRewardReceived* received = jSignalOnQuestRewardReceived;
         jBubbleService->CreateOrUpdateBubble(bubble, jBubbleService->GetNextRandomBubblePosition(true), true,
-                                             [received, buildings, hasBuildings = !bubble.empty()] {
-                                                 if (hasBuildings) {
-                                                     received->Dispatch(buildings);
-                                                 }
-                                             });
+                                             [received, buildings] { received->Dispatch(buildings); });
     } else if (!bubble.empty()) {
         FD_LOG_ERROR(LoggingChannel::Ui, "[Quests] No bubble service: the buildings of level " +
                                              std::to_string(level) + "'s chest are not given.");

@@ -2,11 +2,9 @@
 
 #include <span>
 
-#include "contracts/ui/framework/IUIManager.h"
 #include "core/input/InputTools.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
-#include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
@@ -15,23 +13,6 @@
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
-
-void LockedSectorPanelView::Inject(ioc::Injector& in) {
-    PanelView::Inject(in);
-    in.IfBound(jUIManager);
-}
-
-void LockedSectorPanelView::Update() {
-    if (!Visible()) {
-        m_hidingClosed = false;
-        return;
-    }
-    if (!m_hidingClosed && jUIManager != nullptr &&
-        jUIManager->GetActiveView(typeid(ILockedSectorPanelView)) != static_cast<UIView*>(this)) {
-        m_hidingClosed = true;
-        Hide();
-    }
-}
 
 void LockedSectorPanelView::Initialize(const std::any& targetView) {
     PanelView::Initialize(targetView);
@@ -43,7 +24,6 @@ void LockedSectorPanelView::Initialize(const std::any& targetView) {
 }
 
 void LockedSectorPanelView::Show() {
-    m_hidingClosed = false;
     PanelView::Show();
     m_slots.DisconnectAll();
     for (DraggableUpgradeItem* slot : UpgradeItems()) {

@@ -18,8 +18,6 @@ class Image;
 
 namespace fd {
 
-class IUIManager;
-
 class DraggableUpgradeItem;
 class LockedSectorView;
 class SpecialItemsTooltip;
@@ -50,17 +48,10 @@ public:
     // The price shown; set on show, none once hidden.
     std::optional<Price> SectorPrice;
 
-    void Inject(ioc::Injector& in) override;
-    // When bound: a panel still shown that the manager no longer holds as active (closed by
-    // IUIManager::CloseView, not by its own hide) runs its hide, so its mediator's close step runs
-    // and the HUD comes back.
-    IUIManager* jUIManager = nullptr;
-
     std::optional<std::type_index> PanelKey() const override { return typeid(ILockedSectorPanelView); }
     void Initialize(const std::any& targetView) override;
     void Show() override;
     void Hide() override;
-    void Update() override;
 
     // The locked sector the panel sells (kept by handle: none once it is gone).
     void SetTargetSector(LockedSectorView* sector);
@@ -78,8 +69,6 @@ private:
 
     signals::ConnectionGroup m_slots;
     engine::ObjectRef<LockedSectorView> m_sector;
-    // The hide run because the manager closed the panel, until it ends (its effect may take frames).
-    bool m_hidingClosed = false;
 };
 
 }  // namespace fd

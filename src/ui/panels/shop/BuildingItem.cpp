@@ -139,7 +139,16 @@ void BuildingItem::UpdateItem(IIconProvider* iconProvider, std::shared_ptr<Build
 void BuildingItem::RefreshStateView(int requiredLevel, int currentCount, int maxCount, bool discoverable) {
     SetPartText(kAmountText, std::to_string(currentCount) + "/" + std::to_string(maxCount));
     SetPartActive(kAmountText, maxCount != 0);
-    const std::string title = m_data != nullptr ? m_data->ProductName : std::string();
+    // The card's name: the product's own, else the building type's translated name (its key when
+    // the table lacks it), so no card is left without a name to read.
+    std::string title = m_data != nullptr ? m_data->ProductName : std::string();
+    if (title.empty() && m_data != nullptr) {
+        const std::string key = "Building/OBJECT_BUILDING_" + std::to_string(m_data->Id);
+        title = Text(key);
+        if (title.empty()) {
+            title = key;
+        }
+    }
     for (const std::string_view tabName : {kActiveTab, kInactiveTab}) {
         if (engine::GameObject* tab = Part(tabName)) {
             if (auto* component = tab->GetComponent<BuildingItemTab>()) {

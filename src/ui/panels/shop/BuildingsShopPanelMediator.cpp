@@ -698,15 +698,31 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             phone.UpdateType = BaseUiScaler::ScaleUpdateTypes::OnFirstFrame;
             phone.PrefferedWidth = BuildingsShopPanelView::kPhoneItemSize.x;
             phone.PrefferedHeight = BuildingsShopPanelView::kPhoneItemSize.y;
+            // The card's texts in bands of its rectangle (the name at the top, the price at the
+            // bottom), whatever size the scaler gives it, dark on its light face; they take no
+            // touches, so a drag of the card stays the card's.
+            const auto band = [](engine::GameObject& text, engine::Vector2 anchorMin,
+                                 engine::Vector2 anchorMax) {
+                auto* transform = text.GetComponent<ui::RectTransform>();
+                transform->SetAnchors(anchorMin, anchorMax);
+                transform->SetSizeDelta({});
+                if (auto* graphic = text.GetComponent<ui::Label>()) {
+                    graphic->SetRaycastTarget(false);
+                    graphic->SetColor({0.12f, 0.12f, 0.16f, 1.0f});
+                }
+                return &text;
+            };
             for (const std::string_view tabName : {BuildingItem::kActiveTab, BuildingItem::kInactiveTab}) {
                 engine::GameObject& tab = rect(itemTemplate, tabName, {}, {});
+                band(tab, {0.0f, 0.0f}, {1.0f, 1.0f});
                 tab.AddComponent<BuildingItemTab>();
                 rect(tab, BuildingItemTab::kIcon, {}, {}).AddComponent<ui::Image>();
-                label(tab, BuildingItemTab::kTitle);
+                band(label(tab, BuildingItemTab::kTitle), {0.0f, 0.8f}, {1.0f, 1.0f});
             }
             rect(itemTemplate, BuildingItemAnimator::kTarget, {}, {});
             engine::GameObject& price = rect(itemTemplate, BuildingItem::kPriceObject, {}, {});
-            label(price, BuildingItem::kPriceText);
+            band(price, {0.0f, 0.0f}, {1.0f, 0.2f});
+            band(label(price, BuildingItem::kPriceText), {0.0f, 0.0f}, {1.0f, 1.0f});
             rect(price, BuildingItem::kProductRoot, {}, {});
             rect(itemTemplate, BuildingItem::kMaxCountMarker, {}, {});
             engine::GameObject& required = rect(itemTemplate, BuildingItem::kRequiredLevelObject, {}, {});
