@@ -38,6 +38,9 @@ namespace fd {
 
 namespace {
 
+// The predefined tutorial-complete event of Firebase Analytics.
+constexpr std::string_view kTutorialCompleteEvent = "tutorial_complete";
+
 // Scheme, host and path of an address: a query or fragment (which may carry the player's data)
 // and any user information before the host are left out.
 std::string AddressWithoutQuery(const std::string& url) {
@@ -324,6 +327,27 @@ void QueltAnalytics::SendServerInfo() {
         jNetworkSettings != nullptr ? jNetworkSettings->MasterServerUrl() : std::string();
     CustomEventData data("MasterServerInit", "master_server", masterServer);
     SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnTutorialStepActivate(int tutorialStepId) {
+    CustomEventData data("tutorial_step_start");
+    data.Params.emplace();
+    data.Params->Set("tutorial_step", analytics::Value(std::to_string(tutorialStepId)));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnTutorialActionActivate(int actionId, const std::string& actionName) {
+    CustomEventData data("tutorial_action");
+    data.Params.emplace();
+    data.Params->Set("action_id", analytics::Value(std::int32_t{actionId}));
+    data.Params->Set("action_name", analytics::Value(actionName));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnTutorialCompletedFirebase() {
+    if (jAnalyticsManager != nullptr) {
+        jAnalyticsManager->LogEventFirebase(std::string(kTutorialCompleteEvent));
+    }
 }
 
 void QueltAnalytics::StartTimer(const std::string& timerId) {

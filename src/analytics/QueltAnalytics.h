@@ -118,6 +118,9 @@ public:
     void OnPolicyPopupAcceptTermsOfUse() override;
     void OnPolicyPopupAcceptDataCollection() override;
     void StartTimer(const std::string& timerId) override;
+    void OnTutorialStepActivate(int tutorialStepId) override;
+    void OnTutorialActionActivate(int actionId, const std::string& actionName) override;
+    void OnTutorialCompletedFirebase() override;
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
                           const std::string& msg) override;
     void OnBundleLoaded(int index, const std::string& bundleName, std::int64_t timeTaken,

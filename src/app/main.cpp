@@ -82,6 +82,7 @@ constexpr const char* kHelp =
     "                     unavailable or duplicate\n"
     "  --log-ui           log the UI channel too: panels and popups as they open and close\n"
     "  --log-orbs         log the Orbs channel too: the orb batches as they play and each spawn\n"
+    "  --log-tutorial     log the Tutorial channel too: the tutorial's actions and finished steps\n"
     "  --window           show the screen in a window, mouse and keys as input (closing it stops)\n"
     "  --window-scale S   the window's size as a fraction of the screen, 0.05 to 4 (default 0.5)\n"
     "  --screenshot FILE  write the screen of the last frame as a PNG file (needs --frames)\n"
@@ -133,6 +134,7 @@ struct Arguments {
     // Shows the UI channel too: panels and popups as they open and close.
     bool logUi = false;
     bool logOrbs = false;
+    bool logTutorial = false;
     // Shows the screen in a desktop window, scaled by windowScale.
     bool window = false;
     float windowScale = 0.5f;
@@ -218,6 +220,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.logUi = true;
         } else if (arg == "--log-orbs") {
             arguments.logOrbs = true;
+        } else if (arg == "--log-tutorial") {
+            arguments.logTutorial = true;
         } else if (arg == "--window") {
             arguments.window = true;
         } else if (arg == "--window-scale") {
@@ -433,6 +437,9 @@ int main(int argc, char** argv) {
     fd::LoggingChannel logChannels = arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
     if (arguments.logOrbs) {
         logChannels = logChannels | fd::LoggingChannel::Orbs;
+    }
+    if (arguments.logTutorial) {
+        logChannels = logChannels | fd::LoggingChannel::Tutorial;
     }
     fd::Logging::Initialize({});
     fd::Logging::ActiveChannels(logChannels);

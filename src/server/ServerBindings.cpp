@@ -32,6 +32,7 @@
 #include "server/StoreEndpoints.h"
 #include "server/TimerEndpoints.h"
 #include "server/TradeEndpoints.h"
+#include "server/TutorialEndpoints.h"
 
 namespace fd {
 namespace {
@@ -76,6 +77,7 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     BalanceEndpoints::Register(binder);
     ProfileEndpoints::Register(binder);
     TimerEndpoints::Register(binder);
+    TutorialEndpoints::Register(binder);
     NotificationEndpoints::Register(binder);
     StoreEndpoints::Register(binder);
     EventEndpoints::Register(binder);

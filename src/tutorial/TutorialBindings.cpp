@@ -9,7 +9,6 @@
 #include "triggers/TriggerSignals.h"
 #include "triggers/TriggersBindings.h"
 #include "tutorial/TutorialConstructSignals.h"
-#include "tutorial/configurable/HintTutorial.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -22,8 +21,6 @@ void TutorialBinds(ioc::Context& context) {
     // The general tutorial tells who waits for its step data that it has them.
     commands.BindSignal<OnTutorialInited>();
     TriggersBinds(context);
-    // The hints' completion table, which the food supply asks whether its cooking hint is done.
-    context.GetInjectionBinder().Bind<IHintTutorial>().To<HintTutorial>().ToSingleton();
     // The map views tell the road tutorial of road views placed and removed.
     commands.BindSignal<SignalTutorialRoadCreate>();
     commands.BindSignal<SignalTutorialRoadRemove>();

@@ -24,6 +24,7 @@
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/settings/BuildSettings.h"
@@ -185,6 +186,18 @@ TEST_F(BalanceLoadingTest, AJoinCountsAStepThatCompletedInsideItsStart) {
 // then the unlock tables go to the service and, with every other step skipped, the command
 // releases. An answer without a list (handed on as an empty one) still ends the step.
 TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleasesAtTheirEnd) {
+    // A tutorial whose configuration is in at once (the default UpdateTutorialData).
+    class LoadedTutorial final : public IGeneralTutorial {
+    public:
+        std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+        const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+        bool NeedDisableHighlightSector() const override { return false; }
+        void NeedDisableHighlightSector(bool /*value*/) override {}
+        bool NeedDisableHighlightProductForSector() const override { return false; }
+        void NeedDisableHighlightProductForSector(bool /*value*/) override {}
+    };
+    LoadedTutorial tutorial;
+    Binder().Bind<IGeneralTutorial>().ToValue(tutorial);
     RecordingUnlocks unlocks;
     Binder().Bind<IBuildingsUnlockService>().ToValue(unlocks);
     // The city map load has tests of its own: here the start city is loaded as soon as it is asked for.

@@ -45,7 +45,8 @@ constexpr const char* kGeneralTutorial = R"({
   }],
   "data": [
     {"id": 1, "type": 1, "entity_id": 4, "state": true, "data": {"target": {"x": 10, "y": 12}, "flip": true, "bss_id": 3}},
-    {"id": 2, "type": 2, "entity_id": 9, "state": false, "data": {}}
+    {"id": 2, "type": 2, "entity_id": 9, "state": false, "data": {}},
+    {"id": 3, "type": 1, "entity_id": 5, "state": true}
   ]
 })";
 
@@ -126,17 +127,21 @@ TEST(TutorialDataTest, TheGeneralTutorialReadsEveryMemberUnderItsKey) {
     ASSERT_NE(message.Bubble, nullptr);
     EXPECT_EQ(message.Bubble->at("text"), "hi");
 
-    ASSERT_EQ(tutorial.SwitchStateData.size(), 2u);
+    ASSERT_EQ(tutorial.SwitchStateData.size(), 3u);
     const SwitchStateData& shown = tutorial.SwitchStateData[0];
     EXPECT_EQ(shown.Id, 1);
     EXPECT_EQ(shown.Type, 1);
     EXPECT_EQ(shown.EntityId, 4);
     EXPECT_TRUE(shown.State);
-    EXPECT_EQ(shown.Data.Position, (engine::Vector2Int{10, 12}));
-    EXPECT_TRUE(shown.Data.Flip);
-    EXPECT_EQ(shown.Data.Sector, BusinessSectorsTypes::HeavyIndustry);
-    EXPECT_EQ(tutorial.SwitchStateData[1].Data.Sector, BusinessSectorsTypes::Unsupported)
+    ASSERT_TRUE(shown.Data.has_value());
+    EXPECT_EQ(shown.Data->Position, (engine::Vector2Int{10, 12}));
+    EXPECT_TRUE(shown.Data->Flip);
+    EXPECT_EQ(shown.Data->Sector, BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_TRUE(tutorial.SwitchStateData[1].Data.has_value());
+    EXPECT_EQ(tutorial.SwitchStateData[1].Data->Sector, BusinessSectorsTypes::Unsupported)
         << "a sector not given is -1, which leaves the character where it is";
+    EXPECT_FALSE(tutorial.SwitchStateData[2].Data.has_value())
+        << "a state without data leaves the character's position and mirroring alone";
 }
 
 // Members left out keep their defaults: no message, no switches, no JSON kept, no positions.

@@ -234,8 +234,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 144>& Operations() {
-    static const std::array<Operation, 144> operations = {
+const std::array<Operation, 151>& Operations() {
+    static const std::array<Operation, 151> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -264,6 +264,15 @@ const std::array<Operation, 144>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetServerTime([](std::int64_t) {}); },
         [](Link& l, std::string_view) { l.communicator.GetActualTimers([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetTimersData([](const auto&) {}); },
+        // The tutorials: the general tutorial's configuration and steps, the hints, the opening
+        // tutorial's progress.
+        [](Link& l, std::string_view) { l.communicator.GetTutorialData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.SoftTutorialStepCompleted(3); },
+        [](Link& l, std::string_view) { l.communicator.HintTutorialStepCompleted(5, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GeneralTutorialStepCompleted(1, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetHintTutorialStatus([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.HardTutorialStepCompleted([](StepType) {}); },
+        [](Link& l, std::string_view) { l.communicator.JumpHardTutorialStep(1012, [] {}); },
         [](Link& l, std::string_view) { l.communicator.LoadLinksConfigData([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetEventBaseData([](const auto&) {}, [] {}); },
         [](Link& l, std::string_view) { l.communicator.GetEventFinishedData([](const auto&) {}); },

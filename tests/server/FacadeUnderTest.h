@@ -27,6 +27,7 @@
 #include "server/StoreEndpoints.h"
 #include "server/TimerEndpoints.h"
 #include "server/TradeEndpoints.h"
+#include "server/TutorialEndpoints.h"
 
 namespace fd::test {
 
@@ -52,7 +53,8 @@ class FacadeUnderTest final : public IServerCommunicator,
                               public DepositEndpoints,
                               public CityServicesEndpoints,
                               public TradeEndpoints,
-                              public MarketplaceEndpoints {
+                              public MarketplaceEndpoints,
+                              public TutorialEndpoints {
 public:
     const std::string& AccessToken() const override { return core.AccessToken(); }
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
@@ -131,6 +133,7 @@ public:
         wire(static_cast<CityServicesEndpoints&>(*this));
         wire(static_cast<TradeEndpoints&>(*this));
         wire(static_cast<MarketplaceEndpoints&>(*this));
+        wire(static_cast<TutorialEndpoints&>(*this));
     }
     // The analytics every family that reports to it uses.
     void QueltAnalytics(IQueltAnalytics* analytics) {
@@ -160,6 +163,11 @@ protected:
     }
 
 private:
+    static void ServerFamilyOf(TutorialEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(ITutorialEndpoints))) {
+            found = static_cast<ITutorialEndpoints*>(&f);
+        }
+    }
     static void ServerFamilyOf(MarketplaceEndpoints& f, std::type_index key, void*& found) {
         if (key == std::type_index(typeid(IMarketplaceCommunicator))) {
             found = static_cast<IMarketplaceCommunicator*>(&f);

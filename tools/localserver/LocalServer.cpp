@@ -47,6 +47,7 @@
 #include "localserver/SplitAnswers.h"
 #include "localserver/StateStore.h"
 #include "localserver/StoreAnswers.h"
+#include "localserver/TutorialAnswers.h"
 #include "localserver/UpgradePrice.h"
 #include "localserver/UpgradeProductAnswers.h"
 #include "localserver/WholeAnswerServer.h"
@@ -230,6 +231,7 @@ struct LocalServer::State {
     OrderAnswers orderAnswers;
     MarketplaceAnswers marketplaceAnswers;
     PromptAnswers promptAnswers;
+    TutorialAnswers tutorialAnswers;
     OrbAnswers orbAnswers;
     DropletAnswers dropletAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
@@ -396,6 +398,9 @@ struct LocalServer::State {
         }
         if (options.event) {
             eventAnswers.Enable();
+        }
+        if (!tutorialAnswers.Load(dir.string(), lastError)) {
+            return false;
         }
         if (!dropletAnswers.Load(dir.string(), lastError)) {
             return false;
@@ -636,6 +641,7 @@ struct LocalServer::State {
         eventAnswers.Register(routes, [this] { return Now(); });
         dailyBonusAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/daily-bonus"]; }, [this] { return Now(); });
+        tutorialAnswers.Register(routes);
         // A building an orb or a gift bubble places counts as built: its placing experience, as
         // the player gains it when it lands.
         orbAnswers.Register(
@@ -1910,6 +1916,16 @@ int LocalServer::MarketplaceUsedCount(int itemId) const {
 void LocalServer::SetPrompts(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->promptAnswers.SetPrompts(std::move(json));
+}
+
+void LocalServer::SetTutorial(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->tutorialAnswers.SetTutorial(std::move(json));
+}
+
+std::vector<int> LocalServer::CompletedTutorialSteps() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->tutorialAnswers.CompletedSteps();
 }
 
 std::string LocalServer::Prompts() const {

@@ -184,6 +184,11 @@ public:
     void SetPrompts(std::string json);
     // The prompts as the server holds them now (a PUT of one makes it inactive).
     std::string Prompts() const;
+    // Replaces the general tutorial that GET "/v1/tutorial/player-hints" answers ("tutorial.json"
+    // until set).
+    void SetTutorial(std::string json);
+    // The tutorial steps reported completed so far, in the order they came.
+    std::vector<int> CompletedTutorialSteps() const;
     // The answer of GET "/v1/user/energy", the energy configuration; "energy.json" until set.
     void SetEnergyConfig(std::string json);
     // The profile's temporary workers ("workers_data" of "/v1/user"), a JSON list of {"created_at",

@@ -5,6 +5,7 @@
 
 #include "app/startup/CommandLoadClouds.h"
 #include "app/startup/CommandLoadPlayerOrders.h"
+#include "app/startup/InitTutorialDataCommand.h"
 #include "app/startup/InitWorkersServiceCommand.h"
 #include "app/startup/LoadBalanceDataCommand.h"
 #include "app/startup/LoadBuildingRewardsCommand.h"
@@ -133,7 +134,9 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     steps.push_back(Keep(unlocks, unlocks->GetObservableExecute()));
     const auto rewards = GetCommand<LoadBuildingRewardsCommand>();
     steps.push_back(Keep(rewards, rewards->GetObservableExecute()));
-    steps.push_back(Skip("InitTutorialDataCommand", "the tutorial data"));
+    const auto tutorial = GetCommand<InitTutorialDataCommand>();
+    InitTutorialDataCommand::Execute(tutorial);
+    steps.push_back(Keep(tutorial, tutorial->Completion()));
     steps.push_back(Skip("InitCharactersDataCommand", "the character data"));
     steps.push_back(Skip("InitCharactersInfoCommand", "the character info"));
     steps.push_back(InitDiscoveryData());

@@ -164,15 +164,11 @@ void PostLoadingActionRewardMaintenance::OnClaimed() {
 }
 
 void PostLoadingActionBeginTutorial::Inject(ioc::Injector& in) {
-    in(jBuildSettings).IfBound(jGeneralTutorial);
+    in(jBuildSettings)(jGeneralTutorial);
 }
 
 void PostLoadingActionBeginTutorial::Execute() {
     AGameCommand::Execute();
-    if (jGeneralTutorial == nullptr) {
-        Logging::Log(LoggingChannel::Commands, kNoTutorialLine);
-        return;
-    }
     if (jBuildSettings->DisableGeneralTutorial()) {
         jGeneralTutorial->SkipTutorial({});
     } else {

@@ -109,13 +109,9 @@ private:
     signals::ScopedConnection m_closed;
 };
 
-// Starts the general tutorial, or skips it when the build disables it. Without a tutorial service
-// the step logs one line and ends.
+// Starts the general tutorial, or skips it when the build disables it.
 class PostLoadingActionBeginTutorial final : public AGameCommand {
 public:
-    static constexpr const char* kNoTutorialLine =
-        "PostLoadingActionBeginTutorial: no general tutorial is bound; the step ends at once.";
-
     void Inject(ioc::Injector& in);
     void Execute() override;
     IGeneralTutorial* jGeneralTutorial = nullptr;

@@ -83,6 +83,13 @@ public:
     virtual void OnPolicyPopupAcceptPrivacy() = 0;
     virtual void OnPolicyPopupAcceptTermsOfUse() = 0;
     virtual void OnPolicyPopupAcceptDataCollection() = 0;
+    // "tutorial_step_start" {"tutorial_step": the id in decimal}: a general tutorial step started.
+    // Nothing by default.
+    virtual void OnTutorialStepActivate(int /*tutorialStepId*/) {}
+    // "tutorial_action" {"action_id", "action_name"}: a general tutorial step action started.
+    virtual void OnTutorialActionActivate(int /*actionId*/, const std::string& /*actionName*/) {}
+    // The predefined tutorial-complete event (Firebase Analytics only): the tutorial's last step.
+    virtual void OnTutorialCompletedFirebase() {}
     // "timer_start" with the timer id (Firebase Analytics only).
     virtual void StartTimer(const std::string& timerId) = 0;
     // "request_error": "error_type" (the status code, or "Error code did not come"),

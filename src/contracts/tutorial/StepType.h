@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace fd {
 
@@ -52,5 +54,65 @@ enum class StepType : std::int32_t {
 // The three highlight panels of the tutorial canvas: over the screen's overlay UI, over what the
 // city camera shows (world-space UI and scene objects), and over a map object view.
 enum class TutorialCanvasType : std::int32_t { Overlay = 0, WorldSpace = 1, MapObject = 2 };
+
+// A step and its enumerator's name, as the server and analytics write it.
+struct StepTypeNameRow {
+    std::string_view name;
+    StepType step;
+};
+
+inline constexpr StepTypeNameRow kStepTypeNames[] = {
+    {"None", StepType::None},
+    {"Storyline", StepType::Storyline},
+    {"BuildCityRoad", StepType::BuildCityRoad},
+    {"ReplaceDuplex", StepType::ReplaceDuplex},
+    {"BuildApartments", StepType::BuildApartments},
+    {"StartApartmentConstruction", StepType::StartApartmentConstruction},
+    {"AddMineProductionSlot", StepType::AddMineProductionSlot},
+    {"ProduceIronOre", StepType::ProduceIronOre},
+    {"CollectIronOre", StepType::CollectIronOre},
+    {"FinishApartmentConstruction", StepType::FinishApartmentConstruction},
+    {"SkipTimer", StepType::SkipTimer},
+    {"FinishCityQuest", StepType::FinishCityQuest},
+    {"LevelUp", StepType::LevelUp},
+    {"BuildSchool", StepType::BuildSchool},
+    {"SchoolAoE", StepType::SchoolAoE},
+    {"CollectTaxes", StepType::CollectTaxes},
+    {"CollectTaxesFinish", StepType::CollectTaxesFinish},
+    {"TutorialFinished", StepType::TutorialFinished},
+    {"RepairCityHall", StepType::RepairCityHall},
+    {"BuildIronMine", StepType::BuildIronMine},
+    {"BuildSmelter", StepType::BuildSmelter},
+    {"BuildSmelterRoad", StepType::BuildSmelterRoad},
+    {"ProduceIronBar", StepType::ProduceIronBar},
+    {"CollectIronBar", StepType::CollectIronBar},
+    {"FinishIndustryQuest", StepType::FinishIndustryQuest},
+    {"BuildAgroField", StepType::BuildAgroField},
+    {"ProduceWheat", StepType::ProduceWheat},
+    {"CollectWheat", StepType::CollectWheat},
+    {"FinishAgroQuest", StepType::FinishAgroQuest},
+    {"SendCityOrder", StepType::SendCityOrder},
+    {"CollectCityOrder", StepType::CollectCityOrder},
+    {"FinishCityOrderQuest", StepType::FinishCityOrderQuest},
+    {"IndustryOrder", StepType::IndustryOrder},
+    {"UpgradeWarehouse", StepType::UpgradeWarehouse},
+    {"StartUpgradeCityHall", StepType::StartUpgradeCityHall},
+    {"BuildMill", StepType::BuildMill},
+    {"BuildAgroPowerPlant", StepType::BuildAgroPowerPlant},
+    {"ProduceFlour", StepType::ProduceFlour},
+    {"CollectFlour", StepType::CollectFlour},
+    {"SendFlourToOrderDesk", StepType::SendFlourToOrderDesk},
+    {"UpgradeCityHall", StepType::UpgradeCityHall},
+};
+
+// The enumerator's name of the step; the number as text for a value outside the enumeration.
+inline std::string StepTypeName(StepType step) {
+    for (const StepTypeNameRow& row : kStepTypeNames) {
+        if (row.step == step) {
+            return std::string(row.name);
+        }
+    }
+    return std::to_string(static_cast<std::int32_t>(step));
+}
 
 }  // namespace fd

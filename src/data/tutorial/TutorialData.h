@@ -87,9 +87,100 @@ struct TutorialStepActionData {
     std::vector<TutorialActionData> ActionData;
 };
 
-// The kind of a general tutorial action step, sent as its number; the kinds' names and classes
-// belong to the general tutorial.
-enum class ConfigurableType : std::int32_t {};
+// The kind of a general tutorial action step, sent as its number; the classes that serve them
+// belong to the general tutorial. 39 is not used; None and TutorialFinished (which ends the step)
+// have no class.
+enum class ConfigurableType : std::int32_t {
+    None = 0,
+    MoveCamera = 1,
+    DialogStep = 2,
+    WaitForSeconds = 3,
+    TapOnMapObject = 4,
+    TapOnLockedArea = 5,
+    UnlockAreaPopupStep = 6,
+    Cutscene = 7,
+    CharacterPanelButtonClick = 8,
+    DelayTryToBuildBuilding = 9,
+    ActiveZone = 10,
+    AddResources = 11,
+    AddCharacterQuest = 12,
+    AddCharacterData = 13,
+    CloseAllUi = 14,
+    OpenRoadPanel = 15,
+    ChooseRoadHud = 16,
+    ChooseRoadType = 17,
+    BuildRoad = 18,
+    ConfirmConstruction = 19,
+    CloseRoad = 20,
+    OpenBuildShop = 21,
+    ChooseBuildBusinessSector = 22,
+    ChooseBuildingsCategories = 23,
+    ChooseBuild = 24,
+    BuildBuilding = 25,
+    WaitForConstructionFinished = 26,
+    BuyFromBuilding = 27,
+    RemoveHut = 28,
+    SowTheField = 29,
+    ReapHarvest = 30,
+    SkipHarvest = 31,
+    WaitForBuildingPanelOpen = 32,
+    WaitForDwellingPanelOpen = 33,
+    HoldMapObject = 34,
+    MergeBuilding = 35,
+    UpgradeCityHall = 36,
+    HudPanelSwitcher = 37,
+    SwitchCharacterVisibility = 38,
+    AddExperience = 40,
+    SetCharacterPosition = 41,
+    SwitchAnimationStateActionStep = 42,
+    WaitAction = 43,
+    ProduceDebris = 44,
+    TapToCollect = 45,
+    BuyBooster = 46,
+    ActivateBooster = 47,
+    WaitSeedWishesPanel = 48,
+    RemoveLockedArea = 49,
+    AddLockedArea = 50,
+    ShowBubble = 51,
+    SwitchAnimationStateCharacter = 52,
+    NotEnoughPopup = 53,
+    QuestPanel = 54,
+    RepairButton = 55,
+    ToggleGameIcons = 56,
+    OpenWarehouse = 57,
+    OnTapProduct = 58,
+    DropProduct = 59,
+    EnableDarkMode = 60,
+    TapOnCloud = 61,
+    RestoreIAP = 62,
+    RateUsPopup = 63,
+    MineRock = 64,
+    AddDepositToLockedSector = 65,
+    TapToClearLockedSector = 66,
+    SkipTimer = 67,
+    CollectBuildingReward = 68,
+    DragRuinRequirement = 69,
+    TapToClearRuin = 70,
+    AddRuinRequirement = 71,
+    TapToMerge = 72,
+    TapToCloseRuinInfoPanel = 73,
+    TapRuinForInfoPanel = 74,
+    TapOnStoryQuest = 75,
+    TapOnQuest = 76,
+    TapOnQuestTabs = 77,
+    ClaimQuest = 78,
+    TapOnRequirementsHouse = 79,
+    TapOnRewardsHouse = 80,
+    RepairSeaportButton = 81,
+    TapOnShip = 82,
+    SendOrderShip = 83,
+    TapChestOpen = 84,
+    OrderPanel = 85,
+    TapDwellingMoveButton = 86,
+    Market = 87,
+    TapUpgradeRoad = 88,
+    TutorialFinished = 1000,
+};
 
 // The index into an action's "bool_switcher" list: the HUD parts and game features a step
 // switches.
@@ -285,7 +376,8 @@ struct SwitchStateData {
     int Type = 0;
     int EntityId = 0;
     bool State = false;
-    SwitchStateDataOptions Data;
+    // None when the state has no "data": the character's position and mirroring stay as they are.
+    std::optional<SwitchStateDataOptions> Data;
 };
 
 // The general tutorial's configuration: "steps" and "data" (the switch states).

@@ -181,22 +181,48 @@ void from_json(const nlohmann::json& json, SwitchStateData& value) {
     ReadMember(json, "type", value.Type);
     ReadMember(json, "entity_id", value.EntityId);
     ReadMember(json, "state", value.State);
-    ReadMember(json, "data", value.Data);
+    if (const auto data = json.find("data"); data != json.end() && !data->is_null()) {
+        value.Data.emplace();
+        from_json(*data, *value.Data);
+    }
 }
 
 void from_json(const nlohmann::json& json, GeneralTutorialData& value) {
     RequireJsonObject(json, "the general tutorial");
     if (const auto steps = json.find("steps"); steps != json.end() && !steps->is_null()) {
-        std::vector<StepData> read;
-        ReadListMember(json, "steps", read);
+        if (!steps->is_array()) {
+            throw JsonSerializationError(std::string("\"steps\" is not a JSON array but ") +
+                                         steps->type_name());
+        }
+        // A null entry stays a missing step: the tutorial names it when it walks the steps.
         std::vector<std::shared_ptr<StepData>> shared;
-        shared.reserve(read.size());
-        for (StepData& step : read) {
-            shared.push_back(std::make_shared<StepData>(std::move(step)));
+        shared.reserve(steps->size());
+        for (const nlohmann::json& entry : *steps) {
+            if (entry.is_null()) {
+                shared.push_back(nullptr);
+                continue;
+            }
+            auto step = std::make_shared<StepData>();
+            from_json(entry, *step);
+            shared.push_back(std::move(step));
         }
         value.StepsData = std::move(shared);
     }
     ReadListMember(json, "data", value.SwitchStateData);
+}
+
+void from_json(const nlohmann::json& json, HintStepStatus& value) {
+    RequireJsonObject(json, "a hint record");
+    ReadMember(json, "hint_type", value.StepType);
+    ReadMember(json, "status", value.IsCompleted);
+}
+
+void from_json(const nlohmann::json& json, StepStatus& value) {
+    RequireJsonObject(json, "a tutorial step record");
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "player_id", value.PlayerId);
+    ReadMember(json, "hint_type", value.StepType);
+    ReadMember(json, "status", value.IsCompleted);
 }
 
 void from_json(const nlohmann::json& json, TutorialConfigDate& value) {

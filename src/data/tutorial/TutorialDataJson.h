@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contracts/tutorial/configurable/HintType.h"
+#include "contracts/tutorial/configurable/StepStatus.h"
 #include "data/tutorial/TutorialData.h"
 
 namespace fd {
@@ -24,6 +26,8 @@ void from_json(const nlohmann::json& json, StepData& value);
 void from_json(const nlohmann::json& json, SwitchStateDataOptions& value);
 void from_json(const nlohmann::json& json, SwitchStateData& value);
 void from_json(const nlohmann::json& json, GeneralTutorialData& value);
+void from_json(const nlohmann::json& json, HintStepStatus& value);
+void from_json(const nlohmann::json& json, StepStatus& value);
 void from_json(const nlohmann::json& json, TutorialConfigDate& value);
 
 }  // namespace fd

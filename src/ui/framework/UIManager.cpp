@@ -5,13 +5,13 @@
 #include <string>
 
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/tutorial/configurable/IPanelActionStep.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
-#include "tutorial/configurable/IPanelActionStep.h"
 #include "ui/framework/IEnqueueablePanelView.h"
 #include "ui/framework/IPanelTemplates.h"
 #include "ui/framework/IUiBackground.h"

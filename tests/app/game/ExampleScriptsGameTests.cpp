@@ -1891,6 +1891,18 @@ TEST_F(ExampleScriptsGameTest, GrowWheatMergesTheYoungFieldsAndHarvestsTheRipeOn
     EXPECT_EQ(harvests().front().status, 200);
 }
 
+// The press on moss hut 210 starts the sample tutorial's first step, which points at factory 230; the
+// press on the factory finishes the step, which the server hears of once.
+TEST_F(ExampleScriptsGameTest, FirstTutorialStepStartsOnTheMossHutAndEndsOnTheFactory) {
+    extraChannels = LoggingChannel::Tutorial;
+    ASSERT_NO_FATAL_FAILURE(RunScript("first-tutorial-step.txt",
+                                      [&] { return !Sent("PUT", "/v1/tutorial/player-hints/1").empty(); }));
+    EXPECT_TRUE(game->Logged("SmallAction #1 is started")) << game->LogText();
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:230"));
+    EXPECT_TRUE(game->Logged("--==Finish step 1==--"));
+    EXPECT_EQ(Sent("PUT", "/v1/tutorial/player-hints/1").size(), 1u);
+}
+
 // A swipe brings the camera over the global map; the press on the intercity road reaches it once
 // it stands at its marker and opens nothing.
 TEST_F(ExampleScriptsGameTest, SeeIntercityRoadPressesTheRoadAndOpensNothing) {

@@ -29,6 +29,7 @@
 #include "city/production/WorkersService.h"
 #include "citylife/discovery/DiscoveryService.h"
 #include "citylife/orbs/OrbService.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -81,9 +82,10 @@ constexpr const char* kExpectedOrder =
     "  28 city/map/editmode\n"
     "  29 city/production/panels\n"
     "  30 tutorial/guide\n"
-    "  31 debug\n"
-    "  32 app\n"
-    "  33 test/greeting\n"
+    "  31 tutorial/configurable\n"
+    "  32 debug\n"
+    "  33 app\n"
+    "  34 test/greeting\n"
     "game services:\n"
     "  1 jTriggersService\n"
     "  2 jOrderDeskService\n"
@@ -135,9 +137,10 @@ constexpr const char* kExpectedOrder =
     "  48 jVisibleViewService\n"
     "  49 jBuildingShopService\n"
     "  50 jCameraRendererManager\n"
-    "  51 jTrafficSystem\n"
-    "  52 jgraphService\n"
-    "  53 jGreetingService\n";
+    "  51 jGeneralTutorial\n"
+    "  52 jTrafficSystem\n"
+    "  53 jgraphService\n"
+    "  54 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -218,6 +221,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jVisibleViewService",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
+                                               "jGeneralTutorial",
                                                "jTrafficSystem",
                                                "jgraphService",
                                                "jGreetingService"}));
@@ -235,6 +239,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jEditModeService"), game.Get<EditModeService>().get());
     EXPECT_EQ(service("jQuestsService"), game.Get<QuestsService>().get());
     EXPECT_EQ(service("jDarkModeService"), game.Get<DarkModeService>().get());
+    EXPECT_EQ(service("jGeneralTutorial"), dynamic_cast<IGameService*>(game.Get<IGeneralTutorial>().get()));
     EXPECT_EQ(service("jPromptService"), game.Get<PromptService>().get());
     EXPECT_EQ(service("jHighlightedForBuildingService"), game.Get<HighlightedForBuildingService>().get());
     EXPECT_EQ(service("jBlockService"), game.Get<BlockService>().get());

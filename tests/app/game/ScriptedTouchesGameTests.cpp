@@ -26,6 +26,7 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
+#include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -276,6 +277,14 @@ TEST_F(ScriptedTouchesGameTest, AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
     EXPECT_LT(line("InitCityMapCommand execute"), line("Scripted input: down at map:104")) << game.LogText();
     ASSERT_TRUE(game.RunUntil([&] { return game.Logged(WholeGame::kGameReadyLine); }));
     game.RunFrames(120);
+    // The sample tutorial has steps waiting, so the loading screen goes as soon as the game has
+    // launched: the first tap lands in the ready city and opens the warehouse. It is closed, so
+    // that nothing covers the warehouse for the second entry.
+    IUIManager& ui = *game.Get<IUIManager>();
+    EXPECT_TRUE(ui.IsViewVisible(typeid(IWarehouseView))) << game.LogText();
+    game.Get<HideWindowSignal>()->Dispatch(typeid(IWarehouseView));
+    game.RunFrames(60);
+    ASSERT_FALSE(ui.IsViewVisible(typeid(IWarehouseView)));
 
     input::Camera* camera = input::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -296,7 +305,7 @@ TEST_F(ScriptedTouchesGameTest, AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
         game.Tick();
         later.OnFrame(frame);
     }
-    EXPECT_TRUE(later.Done());
+    EXPECT_TRUE(later.Done()) << game.LogText();
     EXPECT_TRUE(Heard("TouchDown 104")) << ::testing::PrintToString(events);
     EXPECT_TRUE(Heard("Tap")) << ::testing::PrintToString(events);
     connections.DisconnectAll();

@@ -7,9 +7,9 @@
 
 #include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/tutorial/configurable/IPanelActionStep.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tutorial/configurable/IPanelActionStep.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/IEnqueueablePanelView.h"
 #include "ui/framework/OverlayPopupPanel.h"

@@ -25,6 +25,38 @@ public:
     virtual std::shared_ptr<ActionStep> GetCurrentStepAction() const = 0;
     // Whether a step of the general tutorial is active: by default, whether it has an action step.
     virtual bool IsGeneralTutorialActive() const { return GetCurrentStepAction() != nullptr; }
+    // Whether the running step action is one that builds, merges or holds (a step that waits for a
+    // building's request to go out first).
+    virtual bool IsBuildingActionActive() const { return false; }
+    // Whether the tutorial's configuration has been loaded.
+    virtual bool IsGeneralTutorialAvailable() const { return false; }
+    // The running step; null when none runs.
+    virtual std::shared_ptr<StepData> GetCurrentStep() const { return nullptr; }
+    // Loads the configuration from the server; `onLoaded` runs once it is in. A request that fails
+    // goes to the common error handling and `onLoaded` does not run.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void UpdateTutorialData(std::function<void()> onLoaded) {
+        if (onLoaded) {
+            onLoaded();
+        }
+    }
+
+    // Game elements a step switches off (panel switches); a tutorial that holds none keeps
+    // everything on.
+    virtual bool BlockTapOnDrop() const { return false; }
+    virtual void BlockTapOnDrop(bool /*value*/) {}
+    virtual bool LockMiniShopAfterConstruction() const { return false; }
+    virtual void LockMiniShopAfterConstruction(bool /*value*/) {}
+    virtual bool TutorialHardBlockLevelClick() const { return false; }
+    virtual void TutorialHardBlockLevelClick(bool /*value*/) {}
+    virtual bool NeedDisableBank() const { return false; }
+    virtual void NeedDisableBank(bool /*value*/) {}
+    virtual bool NeedDisableMiniShop() const { return false; }
+    virtual void NeedDisableMiniShop(bool /*value*/) {}
+    virtual bool NeedDisableOffer() const { return false; }
+    virtual void NeedDisableOffer(bool /*value*/) {}
+    virtual bool CanShowDiscoveryPanel() const { return true; }
+    virtual void CanShowDiscoveryPanel(bool /*value*/) {}
     // The step data of the pending general tutorial; nullptr (or empty) when there is none.
     virtual const std::vector<std::shared_ptr<StepData>>* CurStepsData() const = 0;
     // Whether the tutorial has switched off the highlight of locked sectors, and the highlight of

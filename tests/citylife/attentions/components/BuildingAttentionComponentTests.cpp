@@ -9,9 +9,9 @@
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
 #include "citylife/attentions/policies/RuinsAttentionPolicy.h"
+#include "contracts/tutorial/configurable/AddRuinRequirementActionStep.h"
 #include "core/sound/SoundChannel.h"
 #include "triggers/DarkModeViewSignals.h"
-#include "tutorial/configurable/AddRuinRequirementActionStep.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
 
 #include <gtest/gtest.h>
