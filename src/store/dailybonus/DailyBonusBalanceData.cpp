@@ -23,11 +23,12 @@ namespace {
 
 // The awards of one calendar day, each prepared; one that cannot be read or prepared is logged
 // and left out.
-std::vector<std::shared_ptr<IAwardAction>> ReadDayAwards(IStringSerializer& serializer, const nlohmann::json& list,
-                                                         int day) {
+std::vector<std::shared_ptr<IAwardAction>> ReadDayAwards(IStringSerializer& serializer,
+                                                         const nlohmann::json& list, int day) {
     std::vector<std::shared_ptr<IAwardAction>> awards;
     for (const nlohmann::json& entry : list) {
-        Result<std::shared_ptr<IAwardAction>> read = serializer.DeserializeParsed<std::shared_ptr<IAwardAction>>(entry);
+        Result<std::shared_ptr<IAwardAction>> read =
+            serializer.DeserializeParsed<std::shared_ptr<IAwardAction>>(entry);
         std::shared_ptr<IAwardAction> award = read.Ok() ? std::move(read).Value() : nullptr;
         if (award == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Debug,
@@ -53,8 +54,8 @@ void DailyBonusBalanceData::Inject(ioc::Injector& in) {
     in(jPlayerProfile)(jStringSerializer)(jSignalOnActionWithCurrency)(jSignalOnDailyBonusCollected);
 }
 
-void DailyBonusBalanceData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager& /*localDataManager*/,
-                                     LoadedCallback callback) {
+void DailyBonusBalanceData::LoadData(IServerCommunicator& serverCommunicator,
+                                     ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
     m_server = &serverCommunicator.Endpoints<IQuestEndpoints>();
     m_server->LoadDailyBonusBalanceData([this, callback = std::move(callback)](QuestJson answer) {
         Days days;
@@ -74,8 +75,8 @@ void DailyBonusBalanceData::LoadData(IServerCommunicator& serverCommunicator, IL
                     day->AwardActionDatas = ReadDayAwards(*jStringSerializer, *awards, day->Day);
                 }
                 if (day->AwardActionDatas.empty()) {
-                    FD_LOG_ERROR(LoggingChannel::Debug,
-                                 "The daily bonus day " + std::to_string(day->Day) + " has no awards: left out");
+                    FD_LOG_ERROR(LoggingChannel::Debug, "The daily bonus day " + std::to_string(day->Day) +
+                                                            " has no awards: left out");
                     continue;
                 }
                 days.push_back(std::move(day));
@@ -89,9 +90,11 @@ void DailyBonusBalanceData::LoadData(IServerCommunicator& serverCommunicator, IL
 }
 
 void DailyBonusBalanceData::CollectDailyBonus(const std::shared_ptr<DailyBonusData>& data,
-                                              std::function<void()> onSuccess, std::function<void()> onFailed) {
+                                              std::function<void()> onSuccess,
+                                              std::function<void()> onFailed) {
     if (data == nullptr || m_server == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug, "The daily bonus cannot be collected before its calendar is loaded");
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "The daily bonus cannot be collected before its calendar is loaded");
         if (onFailed) {
             onFailed();
         }
@@ -115,8 +118,9 @@ void DailyBonusBalanceData::CollectDailyBonus(const std::shared_ptr<DailyBonusDa
             try {
                 award->InitServerData();
             } catch (const std::exception& error) {
-                FD_LOG_ERROR(LoggingChannel::Debug, "A daily bonus award of day " + std::to_string(data->Day) +
-                                                        " cannot be prepared (" + error.what() + "): left out");
+                FD_LOG_ERROR(LoggingChannel::Debug, "A daily bonus award of day " +
+                                                        std::to_string(data->Day) + " cannot be prepared (" +
+                                                        error.what() + "): left out");
                 continue;
             }
             award->Execute(AwardSourcePlace::DailyBonus);
@@ -131,7 +135,8 @@ void DailyBonusBalanceData::CollectDailyBonus(const std::shared_ptr<DailyBonusDa
     });
 }
 
-void DailyBonusBalanceData::CollectDailyBonus(int day, std::function<void()> onSuccess, std::function<void()> onFailed) {
+void DailyBonusBalanceData::CollectDailyBonus(int day, std::function<void()> onSuccess,
+                                              std::function<void()> onFailed) {
     const int number = day == 0 ? 1 : day;
     const std::shared_ptr<DailyBonusData> data = GetDailyBonusDataByDay(number);
     if (data == nullptr) {

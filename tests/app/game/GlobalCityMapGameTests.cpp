@@ -84,13 +84,14 @@ protected:
     GlobalCityMapView* view = nullptr;
 };
 
-// The castle, the seaport, the trading shop, the intercity road and the event building stand at their markers, turned as the
-// global map turns its views and numbered in depth; the warehouses' type has no marker and gets no view,
-// without a complaint.
+// The castle, the seaport, the trading shop, the intercity road and the event building stand at their
+// markers, turned as the global map turns its views and numbered in depth; the warehouses' type has no marker
+// and gets no view, without a complaint.
 TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
     ASSERT_EQ(view->Objects().size(), kPlacedViews) << game->LogText();
     std::vector<float> depths;
-    for (const int type : {kCastleType, kSeaportType, kTradingShopType, kIntercityRoadType, kEventBuildingType}) {
+    for (const int type :
+         {kCastleType, kSeaportType, kTradingShopType, kIntercityRoadType, kEventBuildingType}) {
         AGlobalCityBuildingView* shown = view->GetView(Id_IMapObjectType(type));
         ASSERT_NE(shown, nullptr) << type;
         const engine::Vector3 marker = Marker(type);

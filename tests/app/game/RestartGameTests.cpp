@@ -299,7 +299,8 @@ std::vector<std::string> ExampleScripts() {
         // the server's; this test pins the server's clock far from the device's, so they are played
         // by their own whole-game tests only.
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && entry.path().extension() == ".txt" && !name.starts_with("claim-event")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
+            !name.starts_with("claim-event")) {
             names.push_back(name);
         }
     }
