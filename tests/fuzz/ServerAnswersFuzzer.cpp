@@ -52,6 +52,7 @@
 #include "data/serialization/SerializationConverters.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/LinksConfigData.h"
+#include "data/tutorial/TutorialData.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Vector2Int.h"
