@@ -225,6 +225,27 @@ private:
     // A server timer of `seconds` whose ticks hand the countdown text to `tick`.
     std::shared_ptr<ITimer> StartCountdown(double seconds, std::function<void(const std::string&)> tick,
                                            std::function<void()> end);
+    // The shown popup's countdown of `seconds`: its text now and on each tick, its end action at the
+    // end. The popup's view sets both actions when it shows, so they are read at each call.
+    template <class Settings>
+    void StartPopupCountdown(const std::shared_ptr<Settings>& settings, double seconds) {
+        m_popupTimer = StartCountdown(
+            seconds,
+            [settings](const std::string& text) {
+                if (settings->TimerTickAction) {
+                    settings->TimerTickAction(text);
+                }
+            },
+            [this, settings] {
+                DropEventTimer(m_popupTimer);
+                if (settings->OnTimerEnds) {
+                    settings->OnTimerEnds();
+                }
+            });
+        if (settings->TimerTickAction) {
+            settings->TimerTickAction(EventCountdownText(seconds));
+        }
+    }
 
     std::shared_ptr<BaseEventData> m_data;
     std::optional<FinishEventData> m_finishData;
@@ -394,23 +415,7 @@ void TheEventService::ShowPurchaseEventPopup() {
     m_purchaseSettings = settings;
     if (jUIManager == nullptr || !jUIManager->IsNotDefaultViewVisible()) {
         jPopupManager->Show(settings, nullptr);
-        const double seconds = GetTimeLeft(m_data->AfterEndDate);
-        m_popupTimer = StartCountdown(
-            seconds,
-            [settings](const std::string& text) {
-                if (settings->TimerTickAction) {
-                    settings->TimerTickAction(text);
-                }
-            },
-            [this, settings] {
-                DropEventTimer(m_popupTimer);
-                if (settings->OnTimerEnds) {
-                    settings->OnTimerEnds();
-                }
-            });
-        if (settings->TimerTickAction) {
-            settings->TimerTickAction(EventCountdownText(seconds));
-        }
+        StartPopupCountdown(settings, GetTimeLeft(m_data->AfterEndDate));
         const auto building = EventBuilding();
         if (jGameCamera != nullptr && building != nullptr) {
             jGameCamera->FocusOnMapObject(building, std::nullopt, true);
@@ -481,23 +486,7 @@ void TheEventService::ShowPreEventPopup(bool hideTimer) {
         return;
     }
     DropEventTimer(m_popupTimer);
-    const double seconds = GetTimeLeft(m_data->StartDate);
-    m_popupTimer = StartCountdown(
-        seconds,
-        [settings](const std::string& text) {
-            if (settings->TimerTickAction) {
-                settings->TimerTickAction(text);
-            }
-        },
-        [this, settings] {
-            DropEventTimer(m_popupTimer);
-            if (settings->OnTimerEnds) {
-                settings->OnTimerEnds();
-            }
-        });
-    if (settings->TimerTickAction) {
-        settings->TimerTickAction(EventCountdownText(seconds));
-    }
+    StartPopupCountdown(settings, GetTimeLeft(m_data->StartDate));
 }
 
 void TheEventService::OnClickOpenEventPanelButton() {
